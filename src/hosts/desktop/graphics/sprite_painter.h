@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <utility>
+
+#include "hosts/desktop/desktop_display.h"
+#include "hosts/desktop/graphics/batch.h"
+#include "hosts/desktop/graphics/placement.h"
+#include "hosts/desktop/graphics/sdl_handles.h"
+
+namespace drovik {
+
+// Draws sprites from textures that it rasterises when first needed. One that keeps its size gets a
+// texture of exactly that size; one that is changing size borrows the nearest.
+class SpritePainter final {
+ public:
+  SpritePainter(SDL_Renderer* renderer, const DesktopDisplay& display)
+      : renderer_(renderer), display_(display) {}
+
+  void Paint(Batch& batch, const DrawCommand& command, const Placement& placement);
+  // Drops the textures that have gone unused for longest, until the rest fit in `budget` bytes.
+  void EndFrame(std::size_t budget);
+
+  std::size_t bytes() const { return bytes_; }
+  int rasterized() const { return rasterized_; }
+
+ private:
+  struct Raster {
+    TextureHandle texture;  // null when the file could not be read
+    Vec2 extent;            // the share of the texture that the picture fills
+    std::size_t bytes = 0;
+    std::uint64_t last_used = 0;
+  };
+
+  Raster& Choose(SpriteId sprite, int width, bool exact);
+  Raster& Rasterize(SpriteId sprite, int width);
+
+  SDL_Renderer* renderer_;
+  const DesktopDisplay& display_;
+  std::map<std::pair<SpriteId, int>, Raster> rasters_;  // by sprite and width in pixels
+  std::size_t bytes_ = 0;
+  std::uint64_t frame_ = 0;
+  int rasterized_ = 0;
+};
+
+}  // namespace drovik
