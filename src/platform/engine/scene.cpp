@@ -1,0 +1,151 @@
+#include "platform/engine/scene.h"
+
+#include <algorithm>
+#include <string>
+#include <typeinfo>
+
+#include "platform/engine/graphic.h"
+#include "platform/engine/services.h"
+
+namespace drovik {
+namespace {
+
+void ReportUnwired(const Component& component, const std::vector<const WireEnd*>& wires) {
+  for (std::size_t i = 0; i < wires.size(); ++i) {
+    if (wires[i]->wired()) continue;
+    ReportProblem("unwired reference: wire " + std::to_string(i + 1) + " of " +
+                  typeid(component).name() + " on " + component.object().Path());
+  }
+}
+
+void DrawTree(const Object& object, Pen pen, DrawList& list) {
+  pen.alpha *= object.alpha;
+  if (pen.alpha <= 0) return;
+  pen.transform = pen.transform * object.LocalTransform();
+  const Graphic* graphic = object.graphic();
+  if (graphic && graphic->active() && graphic->color.a > 0 &&
+      pen.transform.Bounds(object.box()).Overlaps(pen.clip)) {
+    graphic->Draw(pen, list);
+  }
+  if (object.clips) {
+    pen.clip = pen.clip.Intersection(pen.transform.Bounds(object.box()));
+    if (pen.clip.empty()) return;
+  }
+  for (const auto& child : object.children()) {
+    if (child->IsShown()) DrawTree(*child, pen, list);
+  }
+}
+
+}  // namespace
+
+void Scene::Load(const Template& build) {
+  root_.reset(new Object("Scene", nullptr));
+  root_->position = kCanvas.middle();
+  root_->size = kCanvas.size();
+  Build(*root_, build);
+  RunStarts();
+}
+
+void Scene::Unload() {
+  if (!root_) return;
+  root_->Hide();
+  RunDestroySteps(*root_);
+  root_.reset();
+  newcomers_.clear();
+  unstarted_.clear();
+  stepping_ = {};
+  doomed_.clear();
+}
+
+void Scene::Build(Object& object, const Template& build) {
+  ++builds_under_way_;
+  build(object);
+  if (--builds_under_way_ == 0) AdmitNewcomers();
+}
+
+void Scene::AddNewcomer(Component& component, std::vector<const WireEnd*> wires) {
+  newcomers_.push_back({component, std::move(wires)});
+}
+
+void Scene::AdmitNewcomers() {
+  // Creation steps may add components in their turn.
+  while (!newcomers_.empty()) {
+    std::vector<Component*> batch;
+    for (const Newcomer& newcomer : std::exchange(newcomers_, {})) {
+      if (!newcomer.component) continue;
+      ReportUnwired(*newcomer.component, newcomer.wires);
+      newcomer.component->complete_ = true;
+      batch.push_back(newcomer.component.get());
+    }
+    std::ranges::stable_sort(batch, {}, &Component::creation_order_);
+    for (Component* component : batch) component->Sync();
+  }
+}
+
+void Scene::Enlist(Component& component) {
+  if (!component.started_) unstarted_.emplace_back(component);
+  for (int step = 0; step < Component::kStepCount; ++step) {
+    if (component.declined_[step] || std::exchange(component.listed_[step], true)) continue;
+    stepping_[step].emplace_back(component);
+  }
+}
+
+void Scene::RunStarts() {
+  for (AdmitNewcomers(); !unstarted_.empty(); AdmitNewcomers()) {
+    for (const Ref<Component>& component : std::exchange(unstarted_, {})) {
+      if (component && component->active_ && !std::exchange(component->started_, true)) {
+        component->OnStart();
+      }
+    }
+  }
+}
+
+void Scene::Run(Component::Step step, Hook hook) {
+  auto& list = stepping_[step];
+  // A step may enlist more components, which lengthens the list; those wait for the next round.
+  for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+    Component* component = list[i].get();
+    if (component && component->active_ && component->started_) (component->*hook)();
+  }
+  std::erase_if(list, [step](const Ref<Component>& component) {
+    if (!component) return true;
+    component->listed_[step] = component->active_ && !component->declined_[step];
+    return !component->listed_[step];
+  });
+}
+
+void Scene::RunDestroySteps(Object& object) {
+  object.Visit([](Object& part) {
+    for (const auto& component : part.components_) {
+      if (std::exchange(component->created_, false)) component->OnDestroy();
+    }
+  });
+}
+
+void Scene::RunDestructions() {
+  while (!doomed_.empty()) {
+    for (const Ref<Object>& doomed : std::exchange(doomed_, {})) {
+      Object* object = doomed.get();
+      if (!object) continue;  // it went with an ancestor
+      RunDestroySteps(*object);
+      std::erase_if(object->parent_->children_,
+                    [object](const auto& sibling) { return sibling.get() == object; });
+    }
+  }
+}
+
+void Scene::Notify(Hook hook) {
+  root_->Visit([hook](Object& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+      Component& component = *object.components_[i];
+      if (component.active_) (component.*hook)();
+    }
+  });
+}
+
+void Scene::Draw(DrawList& list) const {
+  list.clear();
+  DrawTree(*root_, {}, list);
+}
+
+}  // namespace drovik

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/ports/draw_list.h"
+
+namespace drovik {
+
+// Owns the objects and runs their components' steps. Only active components are on its lists.
+class Scene final {
+ public:
+  // The root covers the canvas, so its children are placed from the middle of the screen.
+  Object& root() const { return *root_; }
+
+  // Runs `build`, then every creation step, then every start step.
+  void Load(const Template& build);
+  void Unload();
+  // Runs `build` on `object`; what it adds comes to life when the outermost build ends.
+  void Build(Object& object, const Template& build);
+
+  void RunStarts();
+  void RunPhysics() { Run(Component::kPhysics, &Component::OnPhysics); }
+  void RunFrame() { Run(Component::kFrame, &Component::OnFrame); }
+  void RunAnimators() { Run(Component::kAnimate, &Component::OnAnimate); }
+  void RunLateFrame() { Run(Component::kLateFrame, &Component::OnLateFrame); }
+  void RunDestructions();
+  void NotifyBackground() { Notify(&Component::OnBackground); }
+  void NotifyQuit() { Notify(&Component::OnQuit); }
+  void Draw(DrawList& list) const;
+
+  // For objects and components.
+  void AddNewcomer(Component& component, std::vector<const WireEnd*> wires);
+  void Enlist(Component& component);
+  void QueueDestruction(Object& object) { doomed_.emplace_back(object); }
+
+ private:
+  using Hook = void (Component::*)();
+  struct Newcomer {
+    Ref<Component> component;
+    std::vector<const WireEnd*> wires;
+  };
+
+  void AdmitNewcomers();
+  void Run(Component::Step step, Hook hook);
+  void Notify(Hook hook);
+  static void RunDestroySteps(Object& object);
+
+  std::unique_ptr<Object> root_;
+  int builds_under_way_ = 0;
+  std::vector<Newcomer> newcomers_;
+  std::vector<Ref<Component>> unstarted_;
+  std::array<std::vector<Ref<Component>>, Component::kStepCount> stepping_;
+  std::vector<Ref<Object>> doomed_;
+};
+
+}  // namespace drovik
