@@ -1,0 +1,77 @@
+#include "core/ui/messages.h"
+
+#include "core/ui/active_false.h"
+#include "platform/engine/services.h"
+#include "platform/widgets/text.h"
+
+namespace drovik {
+namespace {
+
+constexpr int kGoldenMana = 1;
+constexpr int kSavingFrameRate = 20;
+constexpr int kFullFrameRate = 60;
+
+}  // namespace
+
+void Messages::ShowDefaultMessage(std::string message, float seconds) {
+  if (MessageBoard->IsShown()) return;
+  MessageBoard->Show();
+  messageBoardText->SetText(std::move(message));
+  MessageBoard->SetTimer(seconds);
+}
+
+void Messages::CloseDefaultMessage() {
+  MessageBoard->Hide();
+}
+
+void Messages::ShowLackOfManaMessage(int type) {
+  obj_lackOfManaPopup->Hide();  // so that it springs up again if it was open
+  txt_lackOfManaPopup_msg->SetText(Tr(type == kGoldenMana ? "LackOfGmana" : "P61"));
+  obj_lackOfManaPopup->Show();
+}
+
+void Messages::EconomizeWindowOn() {
+  m_EconomizeWindow->Show();
+  SetTargetFrameRate(kSavingFrameRate);
+}
+
+void Messages::EconomizeWindowOff() {
+  m_EconomizeWindow->Hide();
+  SetTargetFrameRate(kFullFrameRate);
+}
+
+void Messages::OpenOption() {
+  m_Option->Show();
+}
+
+Object* Messages::GetActivePrefebWin() const {
+  for (const auto& popup : prefebContainer->children()) {
+    if (popup->IsShown()) return popup.get();
+  }
+  return nullptr;
+}
+
+Object* Messages::GetActiveWin() const {
+  for (const auto& child : object().children()) {
+    Object* window = child.get() == prefebContainer.get() ? GetActivePrefebWin() : child.get();
+    if (window && window->IsShown()) return window;
+  }
+  return nullptr;
+}
+
+bool Messages::CloseActiveWin() {
+  if (Object* popup = GetActivePrefebWin()) {
+    popup->Destroy();
+    return true;
+  }
+  Object* window = GetActiveWin();
+  if (!window) return false;
+
+  // Merely hidden, the battery saver would leave the game at its low frame rate.
+  if (window == m_EconomizeWindow.get()) EconomizeWindowOff();
+  window->Hide();
+  scrollPanelMain->Show();
+  return true;
+}
+
+}  // namespace drovik
