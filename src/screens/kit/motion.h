@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/engine/component.h"
+
+// Small movements that belong to the look and not to any rule.
+namespace drovik::kit {
+
+// Springs its object up to full size whenever it is shown, even while game time stands still.
+class SpringUp final : public Component {
+ private:
+  void OnEnable() override;
+  void OnLateFrame() override;
+
+  float progress_ = 0;
+};
+
+// Floats its object up and down around the place where it was built.
+class Bob final : public Component {
+ public:
+  // `phase`, from 0 to 1, keeps neighbours out of step.
+  Bob(float height, float seconds, float phase = 0)
+      : height_(height), seconds_(seconds), phase_(phase) {}
+
+ private:
+  void OnCreate() override { rest_ = object().position.y; }
+  void OnLateFrame() override;
+
+  float height_;
+  float seconds_;
+  float phase_;
+  float rest_ = 0;
+};
+
+// A sine wave that goes round once as `progress` goes from 0 to 1.
+float Wave(float progress);
+
+}  // namespace drovik::kit

@@ -1,0 +1,29 @@
+#include "screens/scene.h"
+
+#include "screens/stage.h"
+#include "screens/street.h"
+
+namespace drovik {
+
+void BuildScene(Object& root) {
+  Stage stage(root);
+
+  // The registry and the managers come first, since every screen is wired to them.
+
+  // The shell.
+
+  // The street and tapping.
+  BuildStreet(stage);
+
+  // Income sources.
+
+  // Collections.
+
+  // Events.
+
+  // Services.
+
+  // The side games.
+}
+
+}  // namespace drovik

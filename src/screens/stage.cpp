@@ -1,0 +1,44 @@
+#include "screens/stage.h"
+
+#include "platform/engine/store.h"
+#include "screens/kit/basics.h"
+
+namespace drovik {
+namespace {
+
+constexpr float kPanelWidth = 560;
+constexpr float kFullPanelTop = 288;
+constexpr float kHalfPanelTop = 34;
+
+}  // namespace
+
+Stage::Stage(Object& root)
+    : managers(root.AddChild("Managers")),
+      room(root.AddChild("Room")),
+      sky(root.AddChild("Sky")),
+      skyline(root.AddChild("Skyline")),
+      wall(root.AddChild("Wall")),
+      pavement(root.AddChild("Pavement")),
+      hero(root.AddChild("Hero")),
+      kerb(root.AddChild("Kerb")),
+      play_field(root.AddChild("PlayField", kStreetBand)),
+      visitors(root.AddChild("Visitors")),
+      hud(root.AddChild("Hud")),
+      header(root.AddChild("Header")),
+      effects(root.AddChild("Effects")),
+      category_popup(root.AddChild("MenuPopup")),
+      menu_bar(root.AddChild("MainMenu")),
+      side_game(root.AddChild("SideGame")),
+      popups(root.AddChild("Popups")),
+      treasure(root.AddChild("Treasure")),
+      windows(root.AddChild("Messages")),
+      overlay(root.AddChild("Overlay")) {
+  for (int entry = 0; Object * &panel : panels) {
+    const float top = entry == 0 ? kHalfPanelTop : kFullPanelTop;
+    panel =
+        &kit::AddHidden(category_popup, Key("Panel", entry++),
+                        Rect::FromEdges(-kPanelWidth / 2, kMenuBand.top(), kPanelWidth / 2, top));
+  }
+}
+
+}  // namespace drovik

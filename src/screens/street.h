@@ -1,0 +1,10 @@
+#pragma once
+
+namespace drovik {
+
+struct Stage;
+
+// The room, and Drovik in it.
+void BuildStreet(Stage& stage);
+
+}  // namespace drovik
