@@ -1,0 +1,83 @@
+#include "hosts/desktop/frame_loop.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "hosts/desktop/window_input.h"
+
+namespace drovik {
+namespace {
+
+// SDL only turns a signal into an event when it wakes.
+constexpr int kBackgroundNapMilliseconds = 250;
+constexpr int kUsualFrameRate = 60;
+
+}  // namespace
+
+FrameLoop::Timing FrameLoop::Run(std::int64_t most_frames) {
+  while (timing_.frames < most_frames && !engine_.quit_requested()) {
+    if (in_background_) {
+      SDL_WaitEventTimeout(nullptr, kBackgroundNapMilliseconds);
+    } else {
+      RunFrame();
+      SleepUntilNextFrame();
+    }
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+  }
+  engine_.Quit();
+  return timing_;
+}
+
+void FrameLoop::Handle(const SDL_Event& event) {
+  if (event.type == SDL_QUIT) {
+    engine_.RequestQuit();
+  } else if (event.type == SDL_WINDOWEVENT) {
+    const auto change = event.window.event;
+    if (change == SDL_WINDOWEVENT_MINIMIZED) SetInBackground(true);
+    if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
+        change == SDL_WINDOWEVENT_FOCUS_GAINED) {
+      SetInBackground(false);
+    }
+  } else if (!in_background_) {
+    ForwardInput(event, window_, engine_.input());
+  }
+}
+
+void FrameLoop::SetInBackground(bool in_background) {
+  if (in_background == in_background_) return;
+  in_background_ = in_background;
+  audio_.SetInBackground(in_background);
+  if (in_background) engine_.GoToBackground();
+}
+
+void FrameLoop::RunFrame() {
+  const Clock::time_point start = Clock::now();
+  engine_.Frame(std::chrono::duration<double>(start - last_frame_).count());
+  last_frame_ = start;
+  const Clock::time_point updated = Clock::now();
+
+  engine_.Draw(list_);
+  renderer_.Draw(list_, window_.View());
+  SDL_RenderFlush(window_.renderer());
+  const Clock::time_point drawn = Clock::now();
+  SDL_RenderPresent(window_.renderer());
+
+  if (timing_.frames++ == 0) {
+    timing_.first_shown = Clock::now();
+  } else {
+    timing_.updating += updated - start;
+    timing_.drawing += drawn - updated;
+  }
+  audio_.Update();
+}
+
+void FrameLoop::SleepUntilNextFrame() {
+  const int asked = engine_.target_frame_rate();
+  const Clock::duration period =
+      Clock::duration(std::chrono::seconds(1)) / (asked > 0 ? asked : kUsualFrameRate);
+  // A late frame is not made up for with a burst of quick ones.
+  next_frame_ = std::max(next_frame_ + period, Clock::now());
+  std::this_thread::sleep_until(next_frame_);
+}
+
+}  // namespace drovik

@@ -1,0 +1,83 @@
+#include <csignal>
+#include <cstdio>
+#include <limits>
+
+#include "hosts/common/device_time_web.h"
+#include "hosts/common/local_games_service.h"
+#include "hosts/desktop/command_line.h"
+#include "hosts/desktop/curl_web.h"
+#include "hosts/desktop/desktop_device.h"
+#include "hosts/desktop/file_assets.h"
+#include "hosts/desktop/frame_loop.h"
+#include "hosts/desktop/storage/data_folder.h"
+#include "hosts/desktop/storage/file_analytics.h"
+#include "hosts/desktop/storage/settings_file.h"
+#include "hosts/desktop/storage/sqlite_games_records.h"
+#include "hosts/desktop/storage/sqlite_storage.h"
+#include "screens/scene.h"
+
+namespace drovik {
+namespace {
+
+struct Options {
+  std::filesystem::path data;
+  std::filesystem::path settings;
+  std::optional<std::int64_t> frames;
+};
+
+void PrintTiming(const FrameLoop::Timing& timing, FrameLoop::Clock::time_point start) {
+  using Milliseconds = std::chrono::duration<double, std::milli>;
+  const auto later_frames = static_cast<double>(std::max<std::int64_t>(timing.frames - 1, 1));
+  std::printf("%lld frames; first after %.0f ms; then %.2f ms to update and %.2f ms to draw each\n",
+              static_cast<long long>(timing.frames),
+              Milliseconds(timing.first_shown - start).count(),
+              Milliseconds(timing.updating).count() / later_frames,
+              Milliseconds(timing.drawing).count() / later_frames);
+}
+
+void Play(const Options& options) {
+  const auto start = FrameLoop::Clock::now();
+  // A dropped connection or a limit on file size must fail the write, not end the game.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+
+  const std::filesystem::path assets_folder = FindAssetsFolder();
+  const DataFolder data(options.data.empty() ? DataFolder::DefaultPath() : options.data);
+  const Settings settings = LoadSettings(data.path(), options.settings);
+  // Before the save is opened: news of a damaged one must have somewhere to be shown.
+  Window window(assets_folder / "art/icons/app.svg");
+
+  DesktopDisplay display(assets_folder);
+  FileAssets assets(assets_folder);
+  MixerAudio audio(assets_folder);
+  SqliteStorage storage(data.path());
+  DesktopDevice device(settings);
+  CurlWeb network;
+  DeviceTimeWeb web(network, device);
+  SqliteGamesRecords records(GamesServiceFolder(data.path(), settings));
+  LocalGamesService games(records, device);
+  FileAnalytics analytics(data.path(), device);
+
+  Engine engine({display, assets, audio, storage, web, device, games, analytics, settings},
+                BuildScene);
+  const FrameLoop::Timing timing =
+      FrameLoop(engine, window, display, audio)
+          .Run(options.frames.value_or(std::numeric_limits<std::int64_t>::max()));
+  if (options.frames) PrintTiming(timing, start);
+}
+
+}  // namespace
+}  // namespace drovik
+
+int main(int argc, char** argv) {
+  drovik::Options options;
+  CLI::App app("Drovik: tap for gold, and buy your way from the street to the stars.", "drovik");
+  app.add_option("--data", options.data, "Where to keep the save (default: $XDG_DATA_HOME/drovik)")
+      ->type_name("DIR");
+  app.add_option("--settings", options.settings, "Settings to use (default: DIR/settings.toml)")
+      ->type_name("FILE");
+  app.add_option("--frames", options.frames, "Quit after N frames and print how long they took")
+      ->type_name("N")
+      ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""));
+  return drovik::RunProgram(app, argc, argv, [&] { drovik::Play(options); });
+}
