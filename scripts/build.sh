@@ -1,0 +1,22 @@
+# shellcheck shell=bash
+# Building, for the commands at the top of the tree. Source it.
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# One job to a core, but no more than the memory holds at about a gigabyte each.
+job_count() {
+  local cores gigabytes
+  cores=$(nproc)
+  gigabytes=$(awk '/^MemAvailable/ { print int($2 / 1048576) }' /proc/meminfo)
+  ((gigabytes >= 1)) || gigabytes=1
+  echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$((cores < gigabytes ? cores : gigabytes))}"
+}
+
+# build PRESET [TARGET...]
+build() (
+  preset=$1
+  shift
+  cd "$ROOT" &&
+    cmake --preset "$preset" --log-level=WARNING >/dev/null &&
+    cmake --build --preset "$preset" --parallel "$(job_count)" --target "${@:-all}" >&2
+)

@@ -1,0 +1,46 @@
+# shellcheck shell=bash
+# The Debian packages that the commands need, and a way to install them. Source it, then name the
+# lists that you need, and any other packages:
+#
+#   install_packages "${GAME_PACKAGES[@]}" libbenchmark-dev
+
+# To build and play the desktop game.
+GAME_PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev libfontconfig-dev
+  libsqlite3-dev libcurl4-openssl-dev libcli11-dev libtomlplusplus-dev nlohmann-json3-dev
+  libegl1 libegl-mesa0 libgl1 libgl1-mesa-dri
+  fonts-dosis fonts-noto-cjk ca-certificates xdg-utils
+)
+
+# On top of those, for ./test.
+CHECK_PACKAGES=(libgtest-dev libgmock-dev clang-format gettext tzdata)
+
+# Installs those that are missing, and says so. Where there is no apt it only gives the list.
+install_packages() {
+  if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+    echo "This is not Debian, so nothing is installed for you. The packages needed there: $*" >&2
+    return 0
+  fi
+
+  local installed package missing=()
+  installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' "$@" 2>/dev/null || true)
+  for package in "$@"; do
+    grep -qxF "installed $package" <<<"$installed" || missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+
+  echo "Installing missing packages: ${missing[*]}" >&2
+  local as_root=()
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "There is no sudo here. As root, run: apt-get install ${missing[*]}" >&2
+      return 1
+    fi
+    as_root=(sudo)
+  fi
+  # One unreachable source fails the update, though the others may have all that is needed.
+  "${as_root[@]}" apt-get update -qq >&2 || true
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
