@@ -92,7 +92,7 @@ void CurlWeb::Poll() {
 }
 
 void CurlWeb::WaitForActivity() {
-  if (busy()) curl_multi_poll(multi_, nullptr, 0, /*timeout_ms=*/100, nullptr);
+  if (busy()) curl_multi_poll(multi_, nullptr, 0, /*timeout_ms=*/5, nullptr);
 }
 
 }  // namespace drovik

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "hosts/desktop/graphics/letterbox.h"
+#include "hosts/desktop/graphics/open_renderer.h"
 #include "hosts/desktop/graphics/svg.h"
 
 namespace drovik {
@@ -56,7 +57,7 @@ Window::Window(const std::filesystem::path& icon) : video_(StartVideo()) {
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | graphics));
     if (window_) break;
   }
-  if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+  if (window_) renderer_ = OpenRenderer(window_.get(), SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_.get(), 150, 256);
   if (const SurfaceHandle picture = RasterizeSvg(icon, kIconSide)) {

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include "hosts/desktop/graphics/open_renderer.h"
+
 namespace drovik {
 
 OffscreenCanvas::OffscreenCanvas(int width, int height) : width_(width), height_(height) {
@@ -9,7 +11,7 @@ OffscreenCanvas::OffscreenCanvas(int width, int height) : width_(width), height_
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (!video_.emplace(SDL_INIT_VIDEO).started()) return;
   window_.reset(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN));
-  if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+  if (window_) renderer_ = OpenRenderer(window_.get(), 0);
 }
 
 SurfaceHandle OffscreenCanvas::ReadPixels() const {
