@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kLineGap = 0.2f;        // between lines, in ems
 constexpr float kBaselineDrop = 0.85f;  // from the top of a line, in ems
+// Wider than the font's own, so that outlined words stay apart.
+constexpr float kSpace = 0.26f;
 constexpr float kShrinkStep = 0.05f;
 
 constexpr std::u32string_view kNeverFirst =
@@ -27,6 +29,11 @@ bool MayBreakBetween(char32_t before, char32_t after) {
   if (before == ' ') return after != '%';
   return (BreaksFreely(before) || BreaksFreely(after)) &&
          kNeverFirst.find(after) == kNeverFirst.npos && kNeverLast.find(before) == kNeverLast.npos;
+}
+
+std::optional<float> AdvanceOf(char32_t code, Display& display) {
+  if (code < ' ') return 0;
+  return code == ' ' ? kSpace : display.GlyphAdvance(code);
 }
 
 struct Cell {
@@ -103,7 +110,7 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, D
   std::vector<Cell> cells;
   for (const RichCharacter& character : ParseRichText(text)) {
     const float size = character.size.value_or(style.size);
-    const auto advance = character.code < ' ' ? 0.0f : display.GlyphAdvance(character.code);
+    const std::optional<float> advance = AdvanceOf(character.code, display);
     if (!advance) layout.missing_glyph = character.code;
     const PlacedGlyph glyph{character.code,
                             {},

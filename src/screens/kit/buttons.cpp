@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/sound_components.h"
+#include "core/ui/button_click.h"
 #include "screens/kit/basics.h"
 
 namespace drovik::kit {
@@ -10,6 +12,7 @@ Button& AddHotspot(Object& parent, Operation operation, const Rect& place) {
   Object& object = parent.AddChild(std::move(operation.name), place);
   Button& button = object.Add<Button>();
   if (operation.run) button.clicked.Add(button, std::move(operation.run));
+  object.Add<ButtonClick>().pressedScale = {1.04f, 0.92f};
   return button;
 }
 
@@ -43,6 +46,7 @@ Button& AddCloseButton(Object& parent, Operation operation, Vec2 at) {
 }
 
 Button& Clicky(Button& button) {
+  button.object().Add<ButtonClickSound>();
   return button;
 }
 

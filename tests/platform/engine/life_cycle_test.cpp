@@ -1,0 +1,150 @@
+#include "platform/engine/animator.h"
+#include "platform/probe.h"
+#include "platform/widgets/button.h"
+
+namespace drovik {
+namespace {
+
+using LifeCycle = Bare;
+
+TEST_F(LifeCycle, ALoadCreatesEverythingInTheStatedOrderBeforeAnyStart) {
+  Start([this](Object& root) {
+    root.AddChild("a").Add<Probe>(log);
+    root.AddChild("first").Add<Probe>(log).SetCreationOrder(-1);
+    Object& hidden = root.AddChild("hidden");
+    hidden.AddChild("never").Add<Probe>(log);
+    hidden.Hide();
+  });
+  EXPECT_EQ(TakeLog(), "first.create first.enable a.create a.enable first.start a.start ");
+}
+
+TEST_F(LifeCycle, ACreationStepMayShowAndHideWhatIsNotYetCreated) {
+  Start([this](Object& root) {
+    Probe& loader = root.AddChild("loader").Add<Probe>(log);
+    Object& lock = root.AddChild("lock").Add<Probe>(log).object();
+    Object& prize = root.AddChild("prize").Add<Probe>(log).object();
+    prize.Hide();
+    loader.on_create = [&lock, &prize] {
+      lock.Hide();
+      prize.Show();
+    };
+  });
+  EXPECT_EQ(TakeLog(),
+            "loader.create prize.create prize.enable loader.enable prize.start loader.start ");
+}
+
+TEST_F(LifeCycle, AncestorsDecideWhatIsShownAndHiddenThingsDoNotStep) {
+  Start([this](Object& root) { root.AddChild("parent").AddChild("c").Add<Probe>(log); });
+  Object& parent = *SceneRoot().Find("parent");
+  parent.Find("c")->Get<Probe>()->logs_frames = true;
+  log.clear();
+
+  parent.Hide();
+  Frames(3);
+  EXPECT_EQ(TakeLog(), "c.disable ");
+  parent.Show();
+  Frames(1);
+  EXPECT_EQ(TakeLog(), "c.enable c.physics c.frame c.late ");
+}
+
+TEST_F(LifeCycle, AFrameRunsItsPhasesInOrder) {
+  StartEmpty();
+  Probe& probe = SpawnProbe("p");
+  Probe& doomed = SpawnProbe("d");
+  probe.logs_frames = true;
+  probe.object().size = {100, 100};
+  probe.object().Add<Button>().pressed.Add(probe, [&] {
+    log += "input ";
+    doomed.object().Destroy();
+  });
+  probe.object().Add<Animator>().AddState({.cues = {{0, [&] { log += "animator "; }}}});
+  SceneRoot().Spawn("new", [this](Object& o) { o.Add<Probe>(log); });
+  probe.CallAfter(0, [&] { log += "call "; });
+  tween::Run(probe, 0, [&](float) { log += "tween "; });
+  log.clear();
+
+  player().engine().input().PointerDown(0, kCanvas.middle());
+  player().engine().Frame(0.02);
+  EXPECT_EQ(TakeLog(),
+            "input d.disable p.physics new.start p.frame call animator tween p.late d.destroy ");
+}
+
+struct Manager final : Component, Single<Manager> {
+  void OnCreate() override { ClaimSlot(*this); }
+};
+
+TEST_F(LifeCycle, NothingReachesADestroyedTarget) {
+  StartEmpty();
+  Probe& probe = SpawnProbe("p");
+  const Ref<Probe> handle = probe;
+  const auto ghost = [this](auto...) { log += "ghost "; };
+  Event<> event;
+  event.Add(probe, ghost);
+  probe.CallAfter(0.1, ghost);
+  tween::Move(probe.object(), {}, 0.1f).OnComplete(ghost);
+  games.SignIn(probe.WhileAlive(ghost));
+
+  probe.object().Destroy();
+  Wait(1);
+  event.Raise();
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(TakeLog(), "p.disable p.destroy ");
+}
+
+TEST_F(LifeCycle, AReloadReplacesTheSceneAndKeepsTheRunState) {
+  struct Loads {
+    int count = 0;
+  };
+  Start([this](Object& root) {
+    root.AddChild("p").Add<Probe>(log);
+    root.Add<Manager>();
+    ++RunState<Loads>().count;
+  });
+  const Ref<Manager> old = Manager::Instance();
+  log.clear();
+
+  ReloadScene();
+  Frames(1);
+  EXPECT_EQ(TakeLog(), "p.disable p.destroy p.create p.enable p.start ");
+  EXPECT_FALSE(old);
+  EXPECT_TRUE(Manager::Instance());
+  EXPECT_EQ(RunState<Loads>().count, 2);
+  Restart();
+  EXPECT_EQ(RunState<Loads>().count, 1);
+}
+
+TEST_F(LifeCycle, UnwiredReferencesAndMissingResourcesAreReported) {
+  struct Wired final : Component {
+    Wire<Object> parts[2];
+  };
+  StartEmpty();
+  SceneResources().Register("Popups/Half", [](Object& o) { o.Add<Wired>().parts[0] = o; });
+
+  EXPECT_EQ(SceneResources().Spawn("Popups/Half", SceneRoot())->name(), "Half");
+  EXPECT_EQ(SceneResources().Spawn("Popups/None", SceneRoot()), nullptr);
+  const std::vector<std::string> problems = player().TakeProblems();
+  ASSERT_EQ(problems.size(), 2U);
+  EXPECT_TRUE(problems[0].starts_with("unwired reference: wire 2 of"));
+  EXPECT_EQ(problems[1], "missing resource: Popups/None");
+}
+
+TEST_F(LifeCycle, AContactIsToldOnceAndOnlyWhereThereIsATag) {
+  Start([this](Object& root) {
+    for (const char* name : {"coin", "twin", "icon"}) {
+      Object& object = root.AddChild(name, {0, 0, 10, 10});
+      object.Add<Probe>(log);
+      object.Add<Collider>();
+    }
+    root.Find("icon")->tag = "Icon";
+    root.Find("icon")->position = {100, 0};
+  });
+  log.clear();
+  Wait(0.1);
+  EXPECT_EQ(TakeLog(), "");
+  SceneRoot().Find("coin")->position = {95, 0};
+  Wait(0.1);
+  EXPECT_EQ(TakeLog(), "coin.icon icon.coin ");
+}
+
+}  // namespace
+}  // namespace drovik
