@@ -1,5 +1,6 @@
 #include "screens/scene.h"
 
+#include "screens/core/state_screens.h"
 #include "screens/stage.h"
 #include "screens/street.h"
 
@@ -9,6 +10,7 @@ void BuildScene(Object& root) {
   Stage stage(root);
 
   // The registry and the managers come first, since every screen is wired to them.
+  BuildRegistry(stage);
 
   // The shell.
 

@@ -1,0 +1,189 @@
+#include <span>
+
+#include "core/game_manager.h"
+#include "core/state/numbered_keys.h"
+#include "core/state/save.h"
+#include "core/time/timer_manager.h"
+#include "platform/engine/numbers.h"
+#include "platform/engine/services.h"
+#include "platform/ports/device.h"
+
+namespace drovik {
+namespace {
+
+constexpr double kSaveMessageSeconds = 1;
+
+void SaveItemString(std::string_view key, std::span<const int> counts) {
+  std::string text;
+  for (const int count : counts) {
+    if (!text.empty()) text += '|';
+    text += std::to_string(count);
+  }
+  PlainStore().SetString(key, std::move(text));
+}
+
+}  // namespace
+
+void Save::SaveCEO() {
+  if (!pause) PlainStore().SetInt("ceocount", ceocount);
+}
+
+void Save::SaveBuilding() {
+  if (pause) return;
+  WriteNumbered(PlainStore(), "counter", 1, counter);
+  WriteNumbered(PlainStore(), "coster", 1, landCosts);
+  WriteNumbered(SecondStore(), "isLandSaleByPet", 0, isLandSaleByPet);
+}
+
+void Save::SavePicture() {
+  if (pause) return;
+  WriteNumbered(PlainStore(), "counterp", 1, counterp);
+  WriteNumbered(PlainStore(), "costerp", 1, Config::PICTURE_COSTS);
+  WriteNumbered(SecondStore(), "isArtSaleByPet", 0, isArtSaleByPet);
+}
+
+void Save::SaveAlba() {
+  if (pause) return;
+  WriteNumbered(PlainStore(), "count", 1, albaLevels);
+  Store& second = SecondStore();
+  WriteNumbered(second, "albaTrainingExp", 0, _albaTrainingExp);
+  WriteNumbered(second, "albaTrainingLv", 0, _albaTrainingLv);
+  WriteNumbered(second, "albaTrainingGpsLv", 0, _albaTrainingGpsLv);
+  WriteNumbered(second, "albaTrainingAutoTime", 0, _albaTrainingAutoTime);
+  WriteNumbered(second, "albaTrainingGetExpTime", 0, _albaTrainingGetExpTime);
+}
+
+void Save::SaveAlba20() {
+  if (pause) return;
+  WriteNumbered(PlainStore(), "count20alba", 1, alba20Level);
+  WriteNumbered(SecondStore(), "isAlba20SaleByPet", 0, isAlba20SaleByPet);
+}
+
+void Save::SaveMNA() {
+  if (pause) return;
+  WriteNumbered(PlainStore(), "counterM", 1, counterM);
+  WriteNumbered(PlainStore(), "costerM", 1, Config::MNA_COSTS);
+  WriteNumbered(SecondStore(), "isCompanySaleByPet", 0, isCompanySaleByPet);
+}
+
+void Save::SaveCity() {
+  if (!pause) WriteNumbered(PlainStore(), "countCity", 1, lv_city);
+}
+
+void Save::SavePlanet() {
+  if (!pause) WriteNumbered(PlainStore(), "isBoughtPlanet", 0, isBoughtPlanets);
+}
+
+void Save::SaveTreasure() {
+  if (pause) return;
+  PlainStore().SetInt("countTreasure", countTreasure);
+  PlainStore().SetInt("hideTreasure", hideTreasure);
+}
+
+void Save::SaveDosa() {
+  if (!pause) WriteNumbered(PlainStore(), "countDosa", 1, countDosa);
+}
+
+void Save::SaveFailJackpot() {
+  if (pause) return;
+  PlainStore().SetInt("failJackpot", failJackpot);
+  PlainStore().SetInt("failJackpotComboMax", failJackpotComboMax);
+}
+
+void Save::SaveAchievement() {
+  if (pause) return;
+  WriteNumbered(PlainStore(), "achievement", 0, achievementLv);
+  WriteNumbered(SecondStore(), "achievementBestRecordFloat", 0, achievementBestRecordFloat);
+}
+
+void Save::SaveMoney(float totalGold, int cash, int cash_super) {
+  if (pause) return;
+  PlainStore().SetFloat("gold", totalGold);
+  PlainStore().SetInt("cash", cash);
+  PlainStore().SetInt("cashSuper", cash_super);
+}
+
+void Save::SaveBG(int bg) {
+  if (!pause) PlainStore().SetInt("bg", bg);
+}
+
+void Save::SaveOtjang(int ot) {
+  if (!pause) PlainStore().SetInt("otjang", ot);
+}
+
+void Save::SavePet(int equipped) {
+  if (!pause) PlainStore().SetInt("pet", SaturatingSubtract(equipped, kNoPet));
+}
+
+void Save::SaveSkillLv() {
+  WriteNumbered(SecondStore(), "skillLv", 0, _skillLv);
+}
+
+void Save::SaveSkillBarState() {
+  PlainStore().SetInt("showSkillBar", showSkillBar);
+}
+
+void Save::SaveTrLv() {
+  PlainStore().SetInt("tr_level", tr_level);
+  PlainStore().SetInt("tr_exp", tr_exp);
+}
+
+void Save::SaveItemData() {
+  SaveItemString("itemData_LvUpCoupon", itemData_LvUpCoupon);
+  SaveItemString("itemData_Dress", itemData_Dress);
+  SaveItemString("itemData_Room", itemData_Room);
+  SaveItemString("itemData_Pet", itemData_Pet);
+}
+
+float Save::GetCurrentPlayTime() const {
+  return lastPlayTime + static_cast<float>(Time().since_scene_load());
+}
+
+void Save::SavePlayTime() {
+  PlainStore().SetFloat("playTime", GetCurrentPlayTime());
+}
+
+void Save::SaveLastConnectTime() {
+  PlainStore().SetString("lastConnectTime", Host().device.Now().ToText());
+}
+
+void Save::SaveAllGameData() {
+  SaveCEO();
+  SaveBuilding();
+  SavePicture();
+  SaveAlba();
+  SaveAlba20();
+  SaveMNA();
+  SaveCity();
+  SaveTreasure();
+  SaveDosa();
+  SaveFailJackpot();
+  SavePlanet();
+  SaveSkillLv();
+  SecondStore().SetInt("buffSecond", _buffSecond);
+  SecondStore().SetInt("buffAdCnt", _buffAdCnt);
+  SecondStore().SetInt("mana1Cnt", _mana1Cnt);
+}
+
+void Save::SaveData() {
+  if (pause) return;
+  SavePlayTime();
+  SaveAllGameData();
+  PlainStore().Flush();
+  SecondStore().Flush();
+}
+
+void Save::AutoSave() {
+  saveMsg->Show();
+  SaveData();
+  SaveLastConnectTime();
+  Timers().SetInterval();
+  CallAfter(kSaveMessageSeconds, [this] { saveMsg->Hide(); });
+}
+
+void Save::OnBackground() {
+  Timers().SetInterval();  // even when nothing else may be saved
+  Game().SaveEverything();
+}
+
+}  // namespace drovik

@@ -1,0 +1,121 @@
+#include "core/time/timer_manager.h"
+
+#include <utility>
+
+#include "core/game_manager.h"
+#include "core/settings.h"
+#include "core/state/save.h"
+#include "core/time/cool_time_mgr.h"
+#include "core/time/stored_date.h"
+#include "core/ui/messages.h"
+#include "platform/engine/numbers.h"
+#include "platform/engine/services.h"
+#include "platform/engine/web_request.h"
+#include "platform/ports/device.h"
+
+namespace drovik {
+namespace {
+
+constexpr double kDaySeconds = 86'400;
+// Swallows a second press of the button that asked for the check.
+constexpr double kSecondsAfterCheck = 0.3;
+
+std::string TimeUrl() {
+  return settings::kTimeServer.Text() + "timer.php";
+}
+
+}  // namespace
+
+void TimerManager::SetServerTime() {
+  StartRoutine(Timer());
+}
+
+Routine TimerManager::Timer() {
+  const WebRequest request(TimeUrl());
+  co_await request.Finished();
+  const std::optional<DateTime> time = DateTime::Parse(request.body().value_or(""));
+  if (!time) co_return;
+
+  m_ServerTime = *time;
+  if (!std::exchange(has_server_time_, true)) MeasureTimeAway();
+  std::exchange(finishGetServerTime, {}).Raise();
+}
+
+void TimerManager::MeasureTimeAway() {
+  const DateTime left =
+      ParseStoredDate(PlainStore().GetString("ExitTime")).value_or(m_ServerTime.AddDays(-1));
+  intervalTime = static_cast<float>(m_ServerTime - left);
+  isDay = left.Date() == m_ServerTime.Date();
+  Log(isDay ? "isDAy : True" : "isDAy : False");
+
+  for (int* seconds : {&Game().cooltimeMgr->_coolTime, &Game().d_Antique._drawAdCooltime}) {
+    *seconds = SaturatingSubtract(*seconds, Truncate(intervalTime));
+  }
+  if (!isDay) {
+    GameSave()._mana1Cnt = 0;
+    GameSave()._buffAdCnt = 0;
+  }
+  std::exchange(time_away_known_, {}).Raise(intervalTime);
+
+  const double until_last_second = m_ServerTime.Date().AddSeconds(kDaySeconds - 1) - m_ServerTime;
+  CallEvery(until_last_second, kDaySeconds, [this] { StartRoutine(TimerRoutine()); });
+}
+
+// The nightly fetch only moves the time on.
+Routine TimerManager::TimerRoutine() {
+  const WebRequest request(TimeUrl());
+  co_await request.Finished();
+  m_ServerTime = ParseStoredDate(request.body().value_or("")).value_or(m_ServerTime);
+}
+
+void TimerManager::WhenTimeAwayIsKnown(const Entity& owner, std::function<void(float)> take_off) {
+  if (has_server_time_) {
+    take_off(intervalTime);
+  } else {
+    time_away_known_.Add(owner, std::move(take_off));
+  }
+}
+
+void TimerManager::SetInterval() const {
+  if (has_server_time_) PlainStore().SetString("ExitTime", m_ServerTime.ToText());
+  PlainStore().Flush();
+}
+
+void TimerManager::SetTimer(std::string_view key, int seconds) {
+  PlainStore().SetString(key, Host().device.UnbiasedNow().AddSeconds(seconds).ToText());
+  PlainStore().Flush();
+}
+
+void TimerManager::SetTimer(std::string_view key) {
+  PlainStore().SetString(key, Host().device.Now().ToText());
+}
+
+double TimerManager::GetTimeSpan(std::string_view key, int add_seconds) {
+  const std::string text = PlainStore().GetString(key);
+  if (text.empty() || text == "0") return 0;
+  const std::optional<DateTime> stamp = ParseStoredDate(text);
+  return stamp ? stamp->AddSeconds(add_seconds) - Host().device.Now() : -kDaySeconds;
+}
+
+void TimerManager::AddCheckNetworkEvent(const Entity& owner, std::function<void()> action) {
+  if (googleEvent.empty()) googleEvent.Add(owner, std::move(action));
+}
+
+void TimerManager::CheckNetwork() {
+  if (cor_checkNetworkToServer.running()) return;
+  cor_checkNetworkToServer = StartRoutine(CheckNetworkToServer());
+}
+
+Routine TimerManager::CheckNetworkToServer() {
+  const WebRequest request(TimeUrl());
+  co_await request.Finished();
+  if (request.body()) {
+    googleEvent.Raise();
+    co_await Wait(kSecondsAfterCheck);
+  } else {
+    Messages::Instance()->ShowDefaultMessage(Tr("NoNetwork"), 3);
+  }
+  googleEvent.Clear();
+}
+
+}  // namespace drovik

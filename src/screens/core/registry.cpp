@@ -1,0 +1,37 @@
+#include "core/game_manager.h"
+#include "core/state/save.h"
+#include "core/time/cool_time_mgr.h"
+#include "core/time/timer_manager.h"
+#include "platform/engine/services.h"
+#include "screens/core/state_screens.h"
+#include "screens/kit/basics.h"
+#include "screens/kit/motion.h"
+#include "screens/stage.h"
+
+namespace drovik {
+namespace {
+
+Object& AddSaveNote(Object& parent) {
+  Object& note = kit::AddHidden(parent, "SaveNote", {0, 322, 170, 30});
+  note.Add<kit::SpringUp>();
+  kit::AddSlab(note, "Pill", note.box(), kit::Flat(kit::kInk.WithAlpha(0.8f), 15));
+  kit::AddText(note, "Text", {0, 0, 150, 26}, kit::Light(18), Tr("AutoSaved"));
+  return note;
+}
+
+}  // namespace
+
+void BuildRegistry(Stage& stage) {
+  auto& game = stage.managers.AddChild("GameManager").Add<GameManager>();
+  game.SetCreationOrder(kRegistryOrder);
+
+  stage.managers.AddChild("TimerManager").Add<TimerManager>().SetCreationOrder(kManagersOrder);
+  game.cooltimeMgr = stage.managers.AddChild("CoolTimeMgr").Add<CoolTimeMgr>();
+
+  auto& save = stage.managers.AddChild("Save").Add<Save>();
+  save.SetCreationOrder(kSaveOrder);
+  save.saveMsg = AddSaveNote(stage.overlay);
+  game.save = save;
+}
+
+}  // namespace drovik
