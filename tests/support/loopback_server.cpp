@@ -12,8 +12,9 @@ namespace drovik {
 namespace {
 
 std::string Response(int status, const std::string& body) {
-  return "HTTP/1.1 " + std::to_string(status) + " Status\r\nConnection: close\r\nContent-Length: " +
-         std::to_string(body.size()) + "\r\n\r\n" + body;
+  return "HTTP/1.1 " + std::to_string(status) +
+         " Status\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
+         "\r\n\r\n" + body;
 }
 
 std::string ReadRequestedPath(int connection) {
@@ -66,7 +67,8 @@ std::vector<std::string> LoopbackServer::requests() const {
 
 void LoopbackServer::Listen() {
   std::vector<int> stalled;
-  for (int connection = 0; (connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+  for (int connection = 0;
+       (connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
     // A client that stops half way must not hang the test.
     const timeval patience{.tv_sec = 5};
     setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);

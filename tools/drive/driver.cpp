@@ -95,8 +95,9 @@ void Driver::Run(std::string_view command, std::string_view arguments, Json& ans
   } else if (is_bare("quit")) {
     player_.engine().RequestQuit();
   } else {
-    throw std::invalid_argument("unknown command '" + std::string(command) +
-                                "'; try wait, tap, hold, back, background, quit, screen, get, shot");
+    throw std::invalid_argument(
+        "unknown command '" + std::string(command) +
+        "'; try wait, tap, hold, back, background, quit, screen, get, shot");
   }
 }
 

@@ -30,7 +30,8 @@ std::string CheckClock(const std::string& text) {
 }
 
 void Drive(const Options& options) {
-  // A closed pipe or a limit on file size must fail the write, so that the game still quits in order.
+  // A closed pipe or a limit on file size must fail the write, so that the game still quits in
+  // order.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
 

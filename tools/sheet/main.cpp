@@ -25,7 +25,8 @@ struct Options {
 };
 
 // Each argument is a sprite or a folder of them, by its name or by its path.
-std::vector<std::string> SpriteNames(const fs::path& art, const std::vector<std::string>& arguments) {
+std::vector<std::string> SpriteNames(const fs::path& art,
+                                     const std::vector<std::string>& arguments) {
   std::vector<std::string> names;
   for (const std::string& argument : arguments) {
     const fs::path path = fs::exists(argument) ? fs::path(argument) : art / argument;
@@ -55,11 +56,12 @@ class Sheet final {
   void Add(const std::string& name, const Rect& cell) {
     const std::optional<SpriteInfo> sprite = display_.FindSprite(name);
     if (!sprite) throw std::runtime_error("there is no sprite " + name);
-    list_.push_back({.clip = cell, .color = Color::Hex(0xf3e2c0), .rect = cell.Inset(2), .radius = 8});
+    list_.push_back(
+        {.clip = cell, .color = Color::Hex(0xf3e2c0), .rect = cell.Inset(2), .radius = 8});
 
-    const Rect room = Rect::FromEdges(cell.left(), cell.bottom() + kCaptionHeight, cell.right(),
-                                      cell.top())
-                          .Inset(kMargin);
+    const Rect room =
+        Rect::FromEdges(cell.left(), cell.bottom() + kCaptionHeight, cell.right(), cell.top())
+            .Inset(kMargin);
     const Vec2 size =
         sprite->size * std::min(room.width / sprite->size.x, room.height / sprite->size.y);
     list_.push_back({.kind = DrawCommand::Kind::Sprite,

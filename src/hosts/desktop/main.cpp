@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <csignal>
 #include <cstdio>
 #include <limits>
@@ -40,6 +42,8 @@ void Play(const Options& options) {
   // A dropped connection or a limit on file size must fail the write, not end the game.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+  // Pictures and tunes come and go in large blocks, which the allocator would otherwise hoard.
+  mallopt(M_MMAP_THRESHOLD, 512 << 10);
 
   const std::filesystem::path assets_folder = FindAssetsFolder();
   const DataFolder data(options.data.empty() ? DataFolder::DefaultPath() : options.data);

@@ -1,6 +1,6 @@
 #include "hosts/desktop/window.h"
 
-#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -25,20 +25,21 @@ SdlSubsystem StartVideo() {
   // Left to itself, SDL falls back to drawing where nobody can see.
   const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
   if (!chosen || !*chosen) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
+                            SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
                             SDL_HINT_OVERRIDE);
   }
   return SdlSubsystem(SDL_INIT_VIDEO);
 }
 
-// One point to the unit, unless the screen is too low for that.
+// As tall as the screen allows, in steps of half a point to the unit where there is room for that.
 SDL_Point FirstSize() {
   float scale = 1;
   SDL_Rect room{};
   const bool on_screen = std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
   if (on_screen && SDL_GetDisplayUsableBounds(0, &room) == 0) {
     const float fitting = static_cast<float>(room.h) * 0.92f / kCanvas.height;
-    scale = std::min(fitting, std::max(1.f, fitting * 0.8f));
+    scale = fitting < 1 ? fitting : std::floor(fitting * 2) / 2;
   }
   return {static_cast<int>(kCanvas.width * scale), static_cast<int>(kCanvas.height * scale)};
 }

@@ -1,15 +1,18 @@
 #include "hosts/desktop/graphics/fonts.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftglyph.h>
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 
 #include "hosts/desktop/handle.h"
 
@@ -39,6 +42,30 @@ FT_Pos Fixed(float pixels) {
   return std::lround(pixels * 64);
 }
 
+// Left to itself FreeType maps the file, and every page near a glyph that was ever drawn stays in
+// memory. A stream reads just the glyph.
+FT_Face OpenFile(FT_Library library, const char* path, int index) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  const int descriptor = error ? -1 : open(path, O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return nullptr;
+
+  // FreeType closes the stream with the face, or at once if there is none.
+  auto* stream = new FT_StreamRec{.size = size, .descriptor = {descriptor}};
+  stream->read = [](FT_Stream self, FT_ULong offset, FT_Byte* bytes, FT_ULong count) {
+    const ssize_t read =
+        pread(static_cast<int>(self->descriptor.value), bytes, count, static_cast<off_t>(offset));
+    return static_cast<FT_ULong>(std::max<ssize_t>(read, 0));
+  };
+  stream->close = [](FT_Stream self) {
+    close(static_cast<int>(self->descriptor.value));
+    delete self;
+  };
+  const FT_Open_Args source{.flags = FT_OPEN_STREAM, .stream = stream};
+  FT_Face face = nullptr;
+  return FT_Open_Face(library, &source, index, &face) == 0 ? face : nullptr;
+}
+
 FT_Face OpenBestMatch(FT_Library library, const char* description) {
   using Pattern = Handle<FcPattern, FcPatternDestroy>;
   const Handle<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
@@ -52,8 +79,7 @@ FT_Face OpenBestMatch(FT_Library library, const char* description) {
   if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch) return nullptr;
   int index = 0;
   FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
-  FT_Face face = nullptr;
-  return FT_New_Face(library, reinterpret_cast<char*>(path), index, &face) == 0 ? face : nullptr;
+  return OpenFile(library, reinterpret_cast<char*>(path), index);
 }
 
 void Grow(FT_Library library, FT_Glyph& glyph, float by) {
@@ -135,8 +161,7 @@ FT_Face Fonts::FaceWith(char32_t code) {
 FT_Face Fonts::Open(const char* usual_path, const char* pattern, int face) {
   if (!library_ && FT_Init_FreeType(&library_) != 0) return nullptr;
   // Asking fontconfig means reading its list of every font, so the usual place is tried first.
-  FT_Face opened = nullptr;
-  if (FT_New_Face(library_, usual_path, face, &opened) == 0) return opened;
+  if (FT_Face opened = OpenFile(library_, usual_path, face)) return opened;
   return OpenBestMatch(library_, pattern);
 }
 

@@ -18,8 +18,8 @@ DataFolder::DataFolder(const fs::path& path) : path_(path) {
   if (!error) descriptor_ = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor_ < 0) {
     if (!error) error.assign(errno, std::generic_category());
-    throw std::runtime_error("cannot use " + path.string() + " as the data folder: " +
-                             error.message());
+    throw std::runtime_error("cannot use " + path.string() +
+                             " as the data folder: " + error.message());
   }
   // Locking the folder itself works when it is read-only, and a crash leaves no stale lock.
   if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

@@ -105,8 +105,8 @@ void SqliteStorage::Recover() {
     SetAside();
     fs::rename(draft_, save_);
   } catch (const std::runtime_error& error) {
-    throw std::runtime_error(save_.string() + " is damaged and cannot be replaced: " +
-                             error.what());
+    throw std::runtime_error(save_.string() +
+                             " is damaged and cannot be replaced: " + error.what());
   }
 }
 
