@@ -1,6 +1,7 @@
 #include "platform/widgets/text_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ports/display.h"
 #include "platform/text/rich_text.h"
@@ -90,7 +91,7 @@ Wrapping Wrap(const std::vector<Cell>& cells, float width) {
 }
 
 Wrapping ShrinkToFit(const std::vector<Cell>& cells, Vec2 box, float smallest, TextLayout& layout) {
-  const auto steps = static_cast<int>((1 - smallest) / kShrinkStep + 0.5f);
+  const auto steps = static_cast<int>(std::lround((1 - smallest) / kShrinkStep));
   Wrapping wrapping;
   for (const bool may_split : {false, true}) {
     for (int step = 0; step <= steps; ++step) {
