@@ -2,6 +2,7 @@
 
 #include "core/state/save.h"
 #include "core/time/timer_manager.h"
+#include "core/ui/object_manager.h"
 #include "platform/engine/services.h"
 #include "platform/ports/device.h"
 #include "platform/text/localization.h"
@@ -46,6 +47,10 @@ void GameManager::SetCardOnOff(bool on) {
 
 const std::string& GameManager::version() const {
   return Host().device.Info().app_version;
+}
+
+ObjectManager& GameManager::ObjMgr() const {
+  return *object().GetInParents<ObjectManager>();
 }
 
 bool GameManager::MaySave() const {

@@ -13,6 +13,9 @@
 namespace drovik {
 
 class CoolTimeMgr;
+class MainMenu;
+class Msgbox;
+class ObjectManager;
 class Save;
 
 // The registry: the road by which one feature reaches another, and the owner of the features' data
@@ -24,6 +27,8 @@ class GameManager final : public Component, public Single<GameManager> {
 
   Wire<Save> save;
   Wire<CoolTimeMgr> cooltimeMgr;
+  Wire<MainMenu> mainMenu;
+  Wire<Msgbox> msgBox;
 
   DataAttendance d_Attendance;
   DataRevival d_Revival;
@@ -43,6 +48,7 @@ class GameManager final : public Component, public Single<GameManager> {
   void Load();
   void SetCardOnOff(bool on);
   const std::string& version() const;
+  ObjectManager& ObjMgr() const;
 
   // False once the stores have been wiped or replaced under this scene, whose state is then stale.
   bool MaySave() const;

@@ -1,6 +1,8 @@
 #include "screens/scene.h"
 
+#include "screens/core/shell.h"
 #include "screens/core/state_screens.h"
+#include "screens/core/windows.h"
 #include "screens/stage.h"
 #include "screens/street.h"
 
@@ -13,6 +15,7 @@ void BuildScene(Object& root) {
   BuildRegistry(stage);
 
   // The shell.
+  BuildShell(stage);
 
   // The street and tapping.
   BuildStreet(stage);
@@ -26,6 +29,8 @@ void BuildScene(Object& root) {
   // Services.
 
   // The side games.
+
+  StackWindows(stage);
 }
 
 }  // namespace drovik

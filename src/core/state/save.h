@@ -130,6 +130,9 @@ class Save final : public Component {
 
   // Clear-all: wipes.cpp. Pauses, and deletes all progress; the caller reloads the scene.
   void AllDel();
+  // These open the clear-all window and that of the save copies.
+  void OpenRestart() const;
+  void OpenSaveOption() const;
 
   // Prices: save_prices.cpp. "Purchase" is the price now, "Purchased" the price that was paid.
 
@@ -218,6 +221,7 @@ class Save final : public Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
   void OnBackground() override;
 
   void InitAlba();

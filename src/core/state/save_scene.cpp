@@ -1,11 +1,37 @@
 // Everything that the run state shows in the scene or tells to another feature.
 
+#include "core/game_manager.h"
 #include "core/state/save.h"
+#include "core/ui/notice_controller.h"
+#include "core/ui/object_manager.h"
+#include "core/ui/prefeb_list.h"
 
 namespace drovik {
 
 // Runs once the whole state has been read, while saving is still paused.
-void Save::ShowLoadedState() {}
+void Save::ShowLoadedState() {
+  NoticeController& notices = *NoticeController::Instance();
+  notices.minPrices[NoticeController::kLevel] = DrovikCost();
+  for (int land = 0; land < Config::LAND_CNT; ++land) {
+    if (IsRealEstatePurchased(land)) notices.RemodelingAvailable(land);
+  }
+}
+
+void Save::OnStart() {
+  NoticeController& notices = *NoticeController::Instance();
+  notices.SetMinPrice(NoticeController::kAlba, albaCosts);
+  for (int category = NoticeController::kBuilding; category <= NoticeController::kPlanet; ++category) {
+    notices.Rescan(static_cast<NoticeController::Category>(category));
+  }
+}
+
+void Save::OpenRestart() const {
+  Game().ObjMgr().ShowMessage(PrefebList::Restart);
+}
+
+void Save::OpenSaveOption() const {
+  Game().ObjMgr().ShowMessage(PrefebList::SaveOption);
+}
 
 // Runs after each level that a worker gains.
 void Save::ShowAlbaMilestone(int /*alba*/) {}

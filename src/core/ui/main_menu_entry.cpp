@@ -20,7 +20,7 @@ constexpr std::array<const char*, kMenuCount> kNames{"m_Drovik",      "m_Alba",
 
 }  // namespace
 
-std::string MenuName(eMainMenu menu) {
+std::string NameOf(eMainMenu menu) {
   const int index = static_cast<int>(menu);
   return index >= 0 && index < kMenuCount ? kNames[index] : std::to_string(index);
 }

@@ -37,6 +37,6 @@ enum class eMainMenu : int {
 inline constexpr int kMenuCount = static_cast<int>(eMainMenu::Max);
 
 // "m_Alba", as in analytics events; a value that is no entry gives its number.
-std::string MenuName(eMainMenu menu);
+std::string NameOf(eMainMenu menu);
 
 }  // namespace drovik

@@ -1,5 +1,7 @@
 #include "core/ui/messages.h"
 
+#include "core/settings.h"
+#include "core/time/timer_manager.h"
 #include "core/ui/active_false.h"
 #include "platform/engine/services.h"
 #include "platform/widgets/text.h"
@@ -30,6 +32,17 @@ void Messages::ShowLackOfManaMessage(int type) {
   obj_lackOfManaPopup->Show();
 }
 
+void Messages::ShowAttendancePopup() {
+  TimerManager& timers = Timers();
+  timers.finishGetServerTime.Remove(*this);  // it may still be waiting from a fetch that failed
+  timers.finishGetServerTime.Add(*this, [this] { finishGetServerTime(); });
+  timers.SetServerTime();
+}
+
+void Messages::finishGetServerTime() {
+  if (obj_AttendancePopup) obj_AttendancePopup->Show();
+}
+
 void Messages::EconomizeWindowOn() {
   m_EconomizeWindow->Show();
   SetTargetFrameRate(kSavingFrameRate);
@@ -41,7 +54,13 @@ void Messages::EconomizeWindowOff() {
 }
 
 void Messages::OpenOption() {
+  Timers().SetInterval();
   m_Option->Show();
+}
+
+void Messages::RateGame() {
+  HideRatePopup();
+  FollowLink(settings::kStorePage);
 }
 
 Object* Messages::GetActivePrefebWin() const {

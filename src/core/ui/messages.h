@@ -20,6 +20,7 @@ class Messages final : public Component, public Single<Messages> {
   Wire<Text> messageBoardText;
   Wire<Object> obj_lackOfManaPopup;
   Wire<Text> txt_lackOfManaPopup_msg;
+  Ref<Object> obj_AttendancePopup;
   Wire<Object> m_Option;
   Wire<Object> m_EconomizeWindow;
   Wire<Object> ratePopup;
@@ -30,12 +31,16 @@ class Messages final : public Component, public Single<Messages> {
   void CloseDefaultMessage();
   // Type 1 is golden mana; any other is mana.
   void ShowLackOfManaMessage(int type);
+  // Opens the attendance card once a fresh server time has arrived.
+  void ShowAttendancePopup();
   // The battery saver.
   void EconomizeWindowOn();
   void EconomizeWindowOff();
   void OpenOption();
   void ShowRatePopup() { ratePopup->Show(); }
   void HideRatePopup() { ratePopup->Hide(); }
+  // Leaves the rate popup for the game's page in the app store.
+  void RateGame();
 
   // The first shown one, if any. A spawned popup also counts as a window.
   Object* GetActivePrefebWin() const;
@@ -48,6 +53,7 @@ class Messages final : public Component, public Single<Messages> {
  private:
   void OnCreate() override { ClaimSlot(*this); }
   void OnStart() override { m_Option->Hide(); }
+  void finishGetServerTime();
 };
 
 }  // namespace drovik

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -39,10 +38,9 @@ class NoticeController final : public Component, public Single<NoticeController>
 
   // Sets the category's threshold to the lowest of the prices.
   void SetMinPrice(Category category, std::span<const float> prices);
-  // Sets it to the price of the first of `count` items that is not owned. Both functions get an
-  // index from 0.
-  void SetFirstUnowned(Category category, int count, const std::function<bool(int)>& owned,
-                       const std::function<float(int)>& price);
+  // For kBuilding to kPlanet, after a buy or a sale: sets it to the price of the first item that is
+  // not owned.
+  void Rescan(Category category);
 
   void AlbaTrainingOpen(bool isOn) { albaTrainingMark->SetShown(isOn); }
   void RemodelingMarkOn() { ShowMarks(remodelingMarks, true); }
@@ -51,9 +49,18 @@ class NoticeController final : public Component, public Single<NoticeController>
   void AntiqueJarMarkOff() { ShowMarks(antiqueMarks, false); }
   // Records that the building of that index has been owned, and so can be remodelled.
   void RemodelingAvailable(int building);
+  // Whether a remodelling step can be played now.
+  bool GetRemodelingNoticeEnable() const;
+  // Also refreshes the remodelling and antique marks.
+  void UpdateRemodelingText();
 
  private:
   void OnCreate() override;
+  void OnStart() override;
+  Routine Cor_NoticeImgCheck();
+  // `counts` is above 0 for each item that is owned; `price` gets an index into it.
+  template <typename Price>
+  void SetFirstUnowned(Category category, std::span<const int> counts, Price price);
   static void ShowMarks(std::span<const Ref<Object>> marks, bool on);
 };
 

@@ -1,5 +1,6 @@
 #include "core/ui/object_manager.h"
 
+#include "core/game_manager.h"
 #include "core/ui/messages.h"
 #include "core/ui/prefeb_list.h"
 #include "platform/engine/resources.h"
@@ -32,7 +33,7 @@ Object& ObjectManager::CreateObject(std::string name, const Template& build) {
 }
 
 void ObjectManager::ShowCardMessage(std::string_view cardSetName) {
-  ShowCardMessage(cardSetName, PlainStore().GetInt("isCardOn", 1) == 1);
+  ShowCardMessage(cardSetName, Game()._isCardOn);
 }
 
 void ObjectManager::ShowCardMessage(std::string_view /*cardSetName*/, bool isCardOn) {

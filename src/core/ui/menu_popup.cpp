@@ -1,0 +1,82 @@
+#include "core/ui/menu_popup.h"
+
+#include <algorithm>
+
+#include "core/game_manager.h"
+#include "core/state/save.h"
+#include "events/antiques/data_antique.h"
+#include "platform/engine/services.h"
+#include "platform/text/number_format.h"
+#include "platform/text/strings.h"
+#include "platform/widgets/text.h"
+
+namespace drovik {
+namespace {
+
+using enum eMainMenu;
+
+struct Title {
+  eMainMenu entry;
+  std::string_view term;
+};
+
+constexpr Title kTitles[] = {
+    {m_Drovik, "U13"}, {m_Alba, "U14"}, {m_Building, "U15"}, {m_Picture, "U16"},
+    {m_AlbaHappy, "U152"}, {m_Mna, "U18"}, {m_City, "U21"}, {m_Planet, "U267"},
+    {m_CrazyMan, "P278"}, {b_Card, "U26"}, {m_Training, "AlbaTraining"},
+    {m_Remodeling, "Remodeling"}, {m_AntiqueJar, "AntiqueJar"},
+};
+
+std::string Bonus(eAntique antique) {
+  return ToText(Game().d_Antique.CurrentValue(antique));
+}
+
+std::string BuffLine(eMainMenu label) {
+  if (label == m_Alba) {
+    return Replace(Replace(Tr("(AntiqueAlbaBuff)"), "@", Bonus(eAntique::Clock)), "#",
+                   Bonus(eAntique::Pipe));
+  }
+  if (label == m_City) return Replace(Tr("(AntiqueBuff)"), "@", Bonus(eAntique::Turntable));
+  return {};
+}
+
+}  // namespace
+
+void MenuPopup::OnStart() {
+  OnClickPopupfalse();
+  CheckDungeonLock();
+}
+
+void MenuPopup::HidePanels() {
+  for (const Wire<Object>& panel : panels) panel->Hide();
+}
+
+void MenuPopup::CategoryOpen(eMainMenu label) {
+  Show();
+  HidePanels();
+  panels[static_cast<int>(label)]->Show();
+  SetCategory(label);
+}
+
+void MenuPopup::SetCategory(eMainMenu label) {
+  object().size = label == m_Drovik ? halfRectSize : fullRectSize;
+  const Title* title = std::ranges::find(kTitles, label, &Title::entry);
+  if (title == std::end(kTitles)) return;
+  SetCategory(Tr(title->term));
+  buffTxt->SetText(BuffLine(label));
+}
+
+void MenuPopup::SetCategory(std::string title) {
+  subjectTxt->SetText(std::move(title));
+}
+
+void MenuPopup::OnClickPopupfalse() {
+  HidePanels();
+  Hide();
+}
+
+void MenuPopup::CheckDungeonLock() {
+  obj_richTowerLock->SetShown(GameSave().ceocount < kDungeonLevel);
+}
+
+}  // namespace drovik
