@@ -19,13 +19,13 @@ using namespace kit;
 
 // It stops no touches: tapping goes on beneath it.
 void AddMessageBoard(Stage& stage, Messages& messages) {
-  Object& board = AddSlab(stage.overlay, "MessageBoard", {0, 200, 460, 108},
+  Object& board = AddSlab(stage.overlay, "MessageBoard", {0, 348, 440, 92},
                           {.fill = kInk, .radius = 26, .outline = 3, .outline_color = kGold})
                       .object();
   board.Hide();
   board.Add<SpringUp>();
   messages.MessageBoard = board.Add<ActiveFalse>();
-  messages.messageBoardText = AddText(board, "Message", board.box().Inset(12), Light(25));
+  messages.messageBoardText = AddText(board, "Message", board.box().Inset(10), Light(24));
 }
 
 // A dialog whose one button closes it.
@@ -58,7 +58,8 @@ void AddMessageBox(Stage& stage) {
   Object& message = dialog.message.object();
   message.position.y -= 14;
   message.size.y -= 52;
-  box.subject = AddText(dialog.panel, "Subject", {message.position.x, 116, message.size.x, 40}, Dark(28));
+  box.subject =
+      AddText(dialog.panel, "Subject", {message.position.x, 116, message.size.x, 40}, Dark(28));
   box.body = dialog.message;
   box.result = AddText(message, "Result", message.box(), Dark(28));
   dialog.AddOnly(OPERATION(box, OnClickSetFalse), Tr("Shell_Ok"));
@@ -73,7 +74,8 @@ void AddRatePopup(Stage& stage, Messages& messages) {
   message.size.y -= 56;
   for (int star = 0; star < 5; ++star) {
     const float step = static_cast<float>(star);
-    AddSprite(dialog.panel, "Star", {message.position.x + 52 * (step - 2), 110, 48, 48}, "icons/star")
+    AddSprite(dialog.panel, "Star", {message.position.x + 52 * (step - 2), 110, 48, 48},
+              "icons/star")
         .object()
         .Add<Bob>(4.0f, 1.4f, step / 5);
   }
@@ -95,7 +97,8 @@ void AddBatterySaver(Stage& stage, Messages& messages) {
   Button& wake = AddHotspot(window, OPERATION(messages, EconomizeWindowOff), {0, -200, 260, 72});
   wake.image = wake.object().Add<Image>(
       Slab{.fill = kBlack, .radius = 36, .outline = 3, .outline_color = kPlum});
-  wake.label = AddText(wake.object(), "Label", {0, 0, 220, 48}, {.size = 26, .color = kDim}, Tr("Battery_Wake"));
+  wake.label = AddText(wake.object(), "Label", {0, 0, 220, 48}, {.size = 26, .color = kDim},
+                       Tr("Battery_Wake"));
   Clicky(wake);
 }
 
@@ -127,10 +130,10 @@ void BuildWindows(Stage& stage) {
 void StackWindows(Stage& stage) {
   const Messages& messages = *stage.windows.Get<Messages>();
   const int front = static_cast<int>(stage.windows.children().size()) - 1;
-  for (Object* window : {messages.prefebContainer.get(), messages.ratePopup.get(),
-                         &Game().msgBox->object(), messages.obj_lackOfManaPopup.get(),
-                         messages.m_EconomizeWindow.get(),
-                         stage.managers.Get<StorageWatch>()->window.get()}) {
+  for (Object* window :
+       {messages.prefebContainer.get(), messages.ratePopup.get(), &Game().msgBox->object(),
+        messages.obj_lackOfManaPopup.get(), messages.m_EconomizeWindow.get(),
+        stage.managers.Get<StorageWatch>()->window.get()}) {
     window->SetSiblingIndex(front);
   }
 }
