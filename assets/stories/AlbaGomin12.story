@@ -1,4 +1,4 @@
-page backdrop=rooms/room1 term=Story_AlbaGomin12_1
+page backdrop=story/backdrops/street term=Story_AlbaGomin12_1
   figure worker12 smile x=-110 y=-175 scale=0.9
   prop story/props/pigeon x=40 y=-180 scale=0.75 flip
   prop story/props/pigeon x=110 y=-165 scale=0.7 flip
@@ -9,5 +9,5 @@ page backdrop=story/backdrops/classroom speaker=Alba11 term=Story_AlbaGomin12_2
   prop story/props/parcel x=-140 y=-178
 
 page backdrop=story/backdrops/schoolyard speaker=Name_Drovik term=Story_AlbaGomin12_3
-  figure drovik_standing determined x=-60 y=-175 scale=0.85
-  figure worker12 love x=110 y=-175 scale=0.85 flip
+  figure drovik_standing determined x=-90 y=-175 scale=0.85
+  figure worker12 love x=140 y=-175 scale=0.85 flip

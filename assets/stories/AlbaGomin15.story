@@ -8,6 +8,6 @@ page backdrop=story/backdrops/kitchen speaker=Alba14 term=Story_AlbaGomin15_2
   figure worker15 cry x=0 y=-240 scale=1.3
 
 page backdrop=story/backdrops/galley speaker=Name_Drovik term=Story_AlbaGomin15_3
-  figure drovik1 worried x=-110 y=-175 scale=0.9
+  figure drovik1 worried x=-120 y=-175 scale=0.9
   prop story/props/soup x=0 y=-182 scale=0.8
-  figure worker15 shocked x=115 y=-175 scale=0.9 flip
+  figure worker15 shocked x=125 y=-175 scale=0.9 flip

@@ -6,7 +6,7 @@ page backdrop=story/backdrops/gallery speaker=Name_Drovik term=Story_AlbaGomin2_
 page backdrop=story/backdrops/gloom speaker=Alba01 term=Story_AlbaGomin2_2
   figure worker2 cry x=0 y=-345 scale=1.95
 
-page backdrop=rooms/room1 speaker=Name_Drovik term=Story_AlbaGomin2_3
-  figure drovik1_b smile x=-110 y=-175 scale=0.9
-  figure worker2 love x=70 y=-175 scale=0.9 flip
-  prop story/props/easel x=175 y=-165 scale=0.8
+page backdrop=story/backdrops/street speaker=Name_Drovik term=Story_AlbaGomin2_3
+  figure drovik1 smile x=-130 y=-175 scale=0.9
+  prop story/props/easel x=30 y=-165 scale=0.8
+  figure worker2 love x=125 y=-175 scale=0.9 flip

@@ -17,7 +17,7 @@ page backdrop=story/backdrops/penthouse
   figure tycoon shocked x=-80 y=-180
 
 # Picture 5
-page backdrop=rooms/room1
+page backdrop=story/backdrops/street
   figure drovik1 smile x=-50 y=-165 scale=0.7
   figure kid smile x=90 y=-165 scale=0.55 flip
   prop story/props/pigeon x=170 y=-175 scale=0.5 flip
@@ -34,10 +34,10 @@ page backdrop=story/backdrops/avenue
   prop story/props/pigeon x=20 y=-58 scale=0.5
 
 # Picture 8
-page backdrop=rooms/room1
+page backdrop=story/backdrops/street
   prop story/props/limousine x=230 y=-140 scale=0.9 flip
-  figure drovik1 worried x=-130 y=-180 scale=0.8
-  figure secretary deadpan x=60 y=-185 scale=0.85 flip
+  figure drovik1 worried x=-145 y=-180 scale=0.8
+  figure secretary deadpan x=80 y=-185 scale=0.85 flip
 
 # Picture 9
 page backdrop=story/backdrops/rays
@@ -45,9 +45,9 @@ page backdrop=story/backdrops/rays
   prop story/props/letter x=-120 y=-60 scale=1.2
 
 # Picture 10
-page backdrop=rooms/room1
-  figure drovik1 deadpan x=-105 y=-190
-  figure secretary deadpan x=115 y=-190 flip
+page backdrop=story/backdrops/street
+  figure drovik1 deadpan x=-130 y=-190
+  figure secretary deadpan x=130 y=-190 flip
 
 # Picture 11
 page backdrop=story/backdrops/rays
@@ -57,7 +57,7 @@ page backdrop=story/backdrops/rays
   prop story/props/sparkles x=30 y=85 scale=0.5
 
 # Picture 12
-page backdrop=rooms/room1
+page backdrop=story/backdrops/street
   figure worker1 laugh x=-170 y=-130 scale=0.62
   figure worker3 laugh x=170 y=-130 scale=0.62 flip
   figure worker2 happy x=-70 y=-115 scale=0.58
@@ -73,7 +73,7 @@ page backdrop=story/backdrops/tower
 # Picture 14
 page backdrop=story/backdrops/foyer
   figure guard deadpan x=150 y=-170 scale=0.75 flip
-  figure drovik_standing worried x=-40 y=-185 scale=0.8
+  figure drovik_standing worried x=-60 y=-185 scale=0.8
 
 # Picture 15
 page backdrop=story/backdrops/foyer
@@ -81,8 +81,8 @@ page backdrop=story/backdrops/foyer
 
 # Picture 16
 page backdrop=story/backdrops/foyer
-  figure drovik_standing worried x=-105 y=-200
-  figure secretary blink x=110 y=-200 flip
+  figure drovik_standing worried x=-130 y=-200
+  figure secretary blink x=130 y=-200 flip
 
 # Picture 17
 page backdrop=story/backdrops/burst
@@ -94,8 +94,8 @@ page backdrop=story/backdrops/burst
 page backdrop=story/backdrops/arena
   figure guard angry x=-160 y=-150 scale=0.7
   figure passerby determined x=160 y=-150 scale=0.7 flip
-  figure partner smug x=-60 y=-165 scale=0.75
-  figure shopkeeper determined x=60 y=-165 scale=0.75 flip
+  figure worker14 smug x=-60 y=-185 scale=0.72 flip
+  figure shopkeeper determined x=60 y=-185 scale=0.72
 
 # Picture 19
 page backdrop=story/backdrops/arena
@@ -181,8 +181,8 @@ page backdrop=story/backdrops/burst
 
 # Picture 32
 page backdrop=story/backdrops/arena
-  figure secretary deadpan x=40 y=-240 scale=1.3 flip
-  prop story/props/umbrella x=-140 y=-170 scale=0.9
+  figure secretary deadpan x=60 y=-240 scale=1.3 flip
+  prop story/props/scoop x=-150 y=-150 scale=0.6 flip
 
 # Picture 33
 page backdrop=story/backdrops/gloom
@@ -209,19 +209,19 @@ page backdrop=story/backdrops/arena
   prop story/props/gold_bar x=185 y=-185 scale=0.6
 
 # Picture 37
-page backdrop=rooms/room17
+page backdrop=story/backdrops/terrace
   figure drovik1 smile x=-30 y=-240 scale=1.3
   prop story/props/teacup x=160 y=-182 scale=0.7
 
 # Picture 38
-page backdrop=rooms/room17
+page backdrop=story/backdrops/terrace
   figure tycoon smile x=30 y=-250 scale=1.3 flip
   prop story/props/gold_bar x=-150 y=-182 scale=0.9
 
 # Picture 39
-page backdrop=rooms/room17
-  figure tycoon worried x=-100 y=-185 scale=0.95
-  figure secretary smug x=115 y=-185 scale=0.95 flip
+page backdrop=story/backdrops/terrace
+  figure tycoon worried x=-125 y=-185 scale=0.95
+  figure secretary smug x=130 y=-185 scale=0.95 flip
 
 # Picture 40
 page backdrop=story/backdrops/tower

@@ -11,8 +11,8 @@ page backdrop=story/backdrops/night_street term=Story_Remember300_3
   prop story/props/ring x=190 y=-50 scale=0.55
 
 page backdrop=story/backdrops/grocer speaker=Name_Shopkeeper term=Story_Remember300_4
-  figure shopkeeper smug x=90 y=-240 scale=1.3 flip
-  figure drovik_teen happy x=-140 y=-175 scale=0.75
+  figure shopkeeper smug x=100 y=-240 scale=1.3 flip
+  figure drovik_teen happy x=-150 y=-175 scale=0.75
 
 page backdrop=rooms/room4 speaker=Name_Friend term=Story_Remember300_5
   figure friend love x=-90 y=-175 scale=0.9
@@ -23,44 +23,43 @@ page backdrop=story/backdrops/burst speaker=Name_Drovik term=Story_Remember300_6
   figure drovik_teen shocked x=0 y=-290 scale=1.5
   prop story/props/idea x=160 y=70
 
-page backdrop=rooms/room1 speaker=Name_Drovik term=Story_Remember300_7
+page backdrop=story/backdrops/street speaker=Name_Drovik term=Story_Remember300_7
   prop story/props/barrow x=70 y=-165 scale=1.1
   figure drovik_teen laugh x=-125 y=-175 scale=0.9
 
-page backdrop=rooms/room1 term=Story_Remember300_8
+page backdrop=story/backdrops/street term=Story_Remember300_8
   prop story/props/barrow x=0 y=-130 scale=0.8
   figure friend deadpan x=140 y=-170 scale=0.7 flip
   figure drovik_teen sad x=-140 y=-170 scale=0.68
   prop story/props/pigeon x=10 y=-190 scale=0.6
 
-page backdrop=rooms/room1 speaker=Name_Granny term=Story_Remember300_9
+page backdrop=story/backdrops/street speaker=Name_Granny term=Story_Remember300_9
   prop story/props/barrow x=140 y=-150 scale=0.85
   figure granny deadpan x=-80 y=-190 scale=1.05
 
 page backdrop=story/backdrops/rays speaker=Name_Granny term=Story_Remember300_10
-  figure granny laugh x=0 y=-240 scale=1.3
+  figure granny laugh x=-50 y=-240 scale=1.3
   prop story/props/soup x=150 y=-178
 
-page backdrop=rooms/room1 term=Story_Remember300_11
+page backdrop=story/backdrops/street term=Story_Remember300_11
   prop story/props/barrow x=150 y=-140 scale=0.75
-  figure guard happy x=50 y=-175 scale=0.62
-  figure passerby love x=-40 y=-180 scale=0.64
-  figure kid laugh x=-115 y=-182 scale=0.52
-  figure shopkeeper worried x=-185 y=-180 scale=0.62
+  figure granny happy x=40 y=-178 scale=0.62
+  figure passerby love x=-65 y=-180 scale=0.62
+  figure shopkeeper worried x=-170 y=-180 scale=0.62
 
 page backdrop=story/backdrops/grocer speaker=Name_Shopkeeper term=Story_Remember300_12
-  figure shopkeeper smile x=-100 y=-175 scale=0.9
-  figure drovik_teen shocked x=110 y=-175 scale=0.9 flip
+  figure shopkeeper smile x=-120 y=-175 scale=0.9
+  figure drovik_teen shocked x=130 y=-175 scale=0.9 flip
   prop story/props/contract x=5 y=-70 scale=0.7
 
 page backdrop=story/backdrops/depot term=Story_Remember300_13
-  figure drovik_clerk happy x=-90 y=-175 scale=0.9
-  figure friend happy x=100 y=-175 scale=0.9 flip
+  figure drovik_clerk happy x=-120 y=-175 scale=0.9
+  figure friend happy x=130 y=-175 scale=0.9 flip
 
 page backdrop=story/backdrops/depot speaker=Name_Friend term=Story_Remember300_14
-  figure friend smile x=-60 y=-240 scale=1.3
-  prop story/props/sandwich x=120 y=-40 scale=0.8
-  prop story/props/sandwich x=175 y=-40 scale=0.8 flip
+  figure friend_empty_handed smile x=-50 y=-240 scale=1.3
+  prop story/props/sandwich x=65 y=-75 scale=0.8
+  prop story/props/sandwich x=130 y=-75 scale=0.8 flip
 
 page backdrop=story/backdrops/depot term=Story_Remember300_15
   prop story/props/tins x=-150 y=-178
@@ -80,7 +79,7 @@ page backdrop=story/backdrops/lane speaker=Name_Drovik term=Story_Remember300_17
   figure father shocked x=140 y=-190 scale=0.85 flip
 
 page backdrop=story/backdrops/lane speaker=Name_Father term=Story_Remember300_18
-  figure father cry x=0 y=-345 scale=1.95
+  figure father blink x=0 y=-345 scale=1.95
 
 page backdrop=story/backdrops/lane term=Story_Remember300_19
   figure father happy x=-50 y=-150 scale=0.6

@@ -1,4 +1,4 @@
 page backdrop=story/backdrops/avenue speaker=Name_Guard term=Story_Building_B3
-  prop buildings/house3_0 x=-70 y=-130 scale=1.8
-  figure guard shocked x=60 y=-190 scale=0.75 flip
-  figure drovik1 smug x=170 y=-190 scale=0.65 flip
+  prop buildings/house3_0 x=10 y=-95 scale=1.8
+  figure guard shocked x=-155 y=-195 scale=0.72
+  figure drovik1 smug x=160 y=-195 scale=0.7 flip

@@ -1,4 +1,3 @@
-page backdrop=story/backdrops/sky term=Story_Mna_B12
-  prop companies/company12 x=-40 y=-185 scale=1.6
-  prop story/props/pigeon x=150 y=30 scale=1.1 flip
-  figure drovik_standing worried x=150 y=-190 scale=0.65 flip
+page backdrop=story/backdrops/avenue term=Story_Mna_B12
+  prop companies/company12 x=-50 y=-135 scale=1.55
+  figure drovik_standing worried x=145 y=-190 scale=0.8 flip
