@@ -6,6 +6,7 @@
 #include "platform/engine/services.h"
 #include "platform/ports/device.h"
 #include "platform/text/localization.h"
+#include "tapping/click.h"
 
 namespace drovik {
 namespace {
@@ -70,7 +71,7 @@ void GameManager::SaveEverything() {
 Routine GameManager::SaveLoop() {
   for (;;) {
     co_await Wait(kSaveLoopSeconds);
-    if (!bReset) SaveFeatureData();
+    if (!bReset && !click->bPlayingOthergame) SaveFeatureData();
   }
 }
 

@@ -12,11 +12,14 @@
 
 namespace drovik {
 
+class Alba20Msg;
+class Click;
 class CoolTimeMgr;
 class MainMenu;
 class Msgbox;
 class ObjectManager;
 class Save;
+class UpgradManager;
 
 // The registry: the road by which one feature reaches another, and the owner of the features' data
 // objects. It holds its slot from construction, so the screens can wire it while they are built.
@@ -25,6 +28,9 @@ class GameManager final : public Component, public Single<GameManager> {
   // Also chooses the language, in which the screens that follow are then built.
   GameManager();
 
+  Wire<Click> click;
+  Wire<UpgradManager> upgradManager;
+  Wire<Alba20Msg> alba20Msg;
   Wire<Save> save;
   Wire<CoolTimeMgr> cooltimeMgr;
   Wire<MainMenu> mainMenu;

@@ -5,6 +5,7 @@
 #include "screens/core/windows.h"
 #include "screens/stage.h"
 #include "screens/street.h"
+#include "screens/tapping/tapping.h"
 
 namespace drovik {
 
@@ -19,8 +20,11 @@ void BuildScene(Object& root) {
 
   // The street and tapping.
   BuildStreet(stage);
+  BuildTapping(stage);
 
   // Income sources.
+
+  GatherFeverFigures(stage);
 
   // Collections.
 

@@ -52,6 +52,7 @@ enum CreationOrder : int {
   kMessagesOrder = -30,
   kManagersOrder = -20,
   kSaveOrder = -10,
+  kWalletOrder = -5,
 };
 
 // The bands of the main screen.

@@ -5,11 +5,14 @@
 #include "core/ui/notice_controller.h"
 #include "core/ui/object_manager.h"
 #include "core/ui/prefeb_list.h"
+#include "tapping/alba20_msg.h"
+#include "tapping/upgrad_manager.h"
 
 namespace drovik {
 
 // Runs once the whole state has been read, while saving is still paused.
 void Save::ShowLoadedState() {
+  Game().upgradManager->InitGoldPerClick();
   NoticeController& notices = *NoticeController::Instance();
   notices.minPrices[NoticeController::kLevel] = DrovikCost();
   for (int land = 0; land < Config::LAND_CNT; ++land) {
@@ -20,7 +23,8 @@ void Save::ShowLoadedState() {
 void Save::OnStart() {
   NoticeController& notices = *NoticeController::Instance();
   notices.SetMinPrice(NoticeController::kAlba, albaCosts);
-  for (int category = NoticeController::kBuilding; category <= NoticeController::kPlanet; ++category) {
+  for (int category = NoticeController::kBuilding; category <= NoticeController::kPlanet;
+       ++category) {
     notices.Rescan(static_cast<NoticeController::Category>(category));
   }
 }
@@ -34,6 +38,8 @@ void Save::OpenSaveOption() const {
 }
 
 // Runs after each level that a worker gains.
-void Save::ShowAlbaMilestone(int /*alba*/) {}
+void Save::ShowAlbaMilestone(int alba) {
+  if (albaLevels[alba] == kKaksungLevel) Game().alba20Msg->Show();
+}
 
 }  // namespace drovik

@@ -8,6 +8,7 @@
 #include "platform/engine/services.h"
 #include "platform/text/number_format.h"
 #include "platform/widgets/text.h"
+#include "tapping/click.h"
 
 namespace drovik {
 namespace {
@@ -63,7 +64,8 @@ void NoticeController::SetMinPrice(Category category, std::span<const float> pri
 }
 
 template <typename Price>
-void NoticeController::SetFirstUnowned(Category category, std::span<const int> counts, Price price) {
+void NoticeController::SetFirstUnowned(Category category, std::span<const int> counts,
+                                       Price price) {
   int index = 0;
   while (index < std::ssize(counts) && counts[index] > 0) ++index;
   minPrices[category] = index < std::ssize(counts) ? price(index) : 0;
@@ -95,6 +97,10 @@ void NoticeController::Rescan(Category category) {
 
 Routine NoticeController::Cor_NoticeImgCheck() {
   for (;;) {
+    for (int category = 0; category < kCategoryCount; ++category) {
+      const float price = minPrices[category];
+      if (price != 0) noticeImgs[category]->SetShown(Game().click->totalGold >= price);
+    }
     UpdateRemodelingText();
     co_await Wait(kCheckSeconds);
   }

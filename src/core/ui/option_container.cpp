@@ -8,6 +8,7 @@
 #include "platform/engine/services.h"
 #include "platform/text/localization.h"
 #include "platform/widgets/text.h"
+#include "tapping/click.h"
 
 namespace drovik {
 namespace {
@@ -36,6 +37,7 @@ void OptionContainer::ShowSwitches() {
   const GameManager& game = Game();
   show(*_toggleEffectSound, SoundManager::bEffectSoundOn());
   show(*_toggleFeverSound, SoundManager::bBGSoundOn());
+  show(*_toggleCoinEffect, game.click->isCoinEffectOn());
   show(*_toggleCardSkip, game._isCardOn);
 }
 
@@ -61,6 +63,8 @@ void OptionContainer::OnClickFeverSoundBtn() {
 
 void OptionContainer::OnClickCoinEffectBtn() {
   PlayClick();
+  Click& click = *Game().click;
+  click.SetCoinEffect(!click.isCoinEffectOn());
   ShowSwitches();
 }
 

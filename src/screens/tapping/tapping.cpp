@@ -1,0 +1,80 @@
+#include "screens/tapping/tapping.h"
+
+#include "core/game_manager.h"
+#include "core/ui/main_menu.h"
+#include "core/ui/menu_controller.h"
+#include "core/ui/prefeb_list.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/services.h"
+#include "screens/core/shop.h"
+#include "screens/stage.h"
+#include "screens/tapping/buff_board.h"
+#include "screens/tapping/drovik_panel.h"
+#include "screens/tapping/header.h"
+#include "screens/tapping/link_rewards.h"
+#include "screens/tapping/play_field.h"
+#include "screens/tapping/revival_screen.h"
+#include "screens/tapping/skill_bar.h"
+#include "screens/tapping/stand_ins.h"
+#include "tapping/alba20_msg.h"
+#include "tapping/click.h"
+#include "tapping/dosa_controller.h"
+#include "tapping/dosa_sprite.h"
+#include "tapping/favorite_menu.h"
+#include "tapping/fever.h"
+#include "tapping/gold_per_sec.h"
+#include "tapping/items.h"
+#include "tapping/upgrad_manager.h"
+
+namespace drovik {
+namespace {
+
+Click& AddWallet(Stage& stage) {
+  Object& object = stage.managers.AddChild("Click");
+  Click& click = object.Add<Click>();
+  click.SetCreationOrder(kWalletOrder);
+  click.items = object.Add<Items>();
+  click.gpsScript = object.Add<GoldPerSec>();
+  click.m_Fever = object.Add<Fever>();
+  Game().click = click;
+  return click;
+}
+
+}  // namespace
+
+void BuildTapping(Stage& stage) {
+  Click& click = AddWallet(stage);
+  Items& items = *click.items;
+  BuildHeader(stage, click);
+  BuildPlayField(stage, click);
+
+  FavoriteMenu& skill_bar = BuildSkillBar(stage, items);
+  BuildAutoTapSwitch(stage);
+  const DosaController& proxy = BuildProxyEarner(stage);
+  Object& buff_board = BuildBuffBoard(stage);
+  Game().alba20Msg = BuildAwakeningPopup(stage);
+  Game().upgradManager = BuildDrovikPanel(*stage.panels[static_cast<int>(eMainMenu::m_Drovik)],
+                                          BuildSkillPopup(stage), skill_bar, buff_board);
+  AddLinkRewards(LinkRewardShelf(stage), items);
+  SceneResources().Register(PrefebList::Path(PrefebList::Revival), BuildRevivalScreen);
+
+  MainMenu& menu = *Game().mainMenu;
+  menu.favoriteMenu = skill_bar.object();
+  menu.GPCImage = *items.iconGpc;
+  menu.GPSImage = *items.iconGps;
+  menu.DosaSprite = proxy.dosaSprite->object();
+  auto& plain_popups = stage.managers.Get<MenuController>()->plainPopups;
+  plain_popups.emplace_back(*skill_bar.explanPlanPopup);
+  plain_popups.emplace_back(buff_board);
+}
+
+void GatherFeverFigures(Stage& stage) {
+  Fever& fever = *Game().click->m_Fever;
+  for (Animator* drovik : stage.hero.GetAll<Animator>())
+    fever.m_DrovikAnimators.emplace_back(drovik);
+  for (Animator* worker : stage.pavement.GetAll<Animator>())
+    fever.m_AlbaAnimators.emplace_back(worker);
+}
+
+}  // namespace drovik
