@@ -14,10 +14,14 @@ namespace drovik {
 
 class Alba20Msg;
 class Click;
+class BG;
+class Card;
 class CoolTimeMgr;
 class MainMenu;
 class Msgbox;
 class ObjectManager;
+class Otjang;
+class PetContainer;
 class Save;
 class UpgradManager;
 
@@ -35,6 +39,10 @@ class GameManager final : public Component, public Single<GameManager> {
   Wire<CoolTimeMgr> cooltimeMgr;
   Wire<MainMenu> mainMenu;
   Wire<Msgbox> msgBox;
+  Wire<Card> card;
+  Wire<BG> bgScript;
+  Wire<Otjang> otjangScript;
+  Wire<PetContainer> petContainer;
 
   DataAttendance d_Attendance;
   DataRevival d_Revival;

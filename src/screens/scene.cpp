@@ -3,6 +3,7 @@
 #include "screens/core/shell.h"
 #include "screens/core/state_screens.h"
 #include "screens/core/windows.h"
+#include "screens/events/collections.h"
 #include "screens/stage.h"
 #include "screens/street.h"
 #include "screens/tapping/tapping.h"
@@ -27,6 +28,7 @@ void BuildScene(Object& root) {
   GatherFeverFigures(stage);
 
   // Collections.
+  BuildCollections(stage);
 
   // Events.
 

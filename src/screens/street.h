@@ -4,7 +4,7 @@ namespace drovik {
 
 struct Stage;
 
-// The room, and Drovik in it.
+// The room, with Drovik and his pets in it.
 void BuildStreet(Stage& stage);
 
 }  // namespace drovik

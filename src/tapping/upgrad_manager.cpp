@@ -11,7 +11,7 @@
 #include "core/ui/menu_popup.h"
 #include "core/ui/notice_controller.h"
 #include "core/ui/object_manager.h"
-#include "events/cards/card_list.h"
+#include "events/cards/card.h"
 #include "platform/engine/numbers.h"
 #include "platform/engine/services.h"
 #include "platform/text/number_format.h"
@@ -25,15 +25,6 @@ namespace {
 constexpr int kMilestoneStep = 100;
 constexpr int kLastReportedLevel = 1000;
 
-struct Remembrance {
-  int level;
-  std::string_view cards;
-};
-constexpr Remembrance kRemembrances[] = {
-    {200, CardList::REMEMBER_200}, {300, CardList::REMEMBER_250}, {400, CardList::REMEMBER_300},
-    {500, CardList::REMEMBER_350}, {600, CardList::REMEMBER_400},
-};
-
 // Twice the triangular number; wide, because it passes 32 bits at level 46,341.
 std::int64_t Pronic(std::int64_t level) {
   return level * (level + 1);
@@ -43,9 +34,9 @@ void CelebrateLevel(int level) {
   if (level % kMilestoneStep == 0 && level > 0 && level <= kLastReportedLevel) {
     FBAnalytics::SendEvent(Key("Drovik_Lv", level));
   }
-  for (const Remembrance& remembrance : kRemembrances) {
-    if (remembrance.level == level) Game().ObjMgr().ShowCardMessage(remembrance.cards);
-  }
+  const std::string_view memory = Card::RememberSetOf(level);
+  if (!memory.empty()) Game().ObjMgr().ShowCardMessage(memory);
+  Game().card->ActivationRemeberCard();
 }
 
 }  // namespace

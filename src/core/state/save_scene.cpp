@@ -7,6 +7,10 @@
 #include "core/ui/prefeb_list.h"
 #include "tapping/alba20_msg.h"
 #include "tapping/upgrad_manager.h"
+#include "events/cards/card.h"
+#include "events/inventory/bg.h"
+#include "events/inventory/otjang.h"
+#include "events/inventory/pet_container.h"
 
 namespace drovik {
 
@@ -18,6 +22,11 @@ void Save::ShowLoadedState() {
   for (int land = 0; land < Config::LAND_CNT; ++land) {
     if (IsRealEstatePurchased(land)) notices.RemodelingAvailable(land);
   }
+
+  Game().card->Restore();
+  Game().bgScript->SetBG(LoadBG());
+  Game().otjangScript->SetOtjang(LoadOtjang());
+  Game().petContainer->SetPet(pet);
 }
 
 void Save::OnStart() {

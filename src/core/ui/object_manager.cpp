@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/ui/messages.h"
 #include "core/ui/prefeb_list.h"
+#include "events/cards/card_message.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/services.h"
 
@@ -36,8 +37,8 @@ void ObjectManager::ShowCardMessage(std::string_view cardSetName) {
   ShowCardMessage(cardSetName, Game()._isCardOn);
 }
 
-void ObjectManager::ShowCardMessage(std::string_view /*cardSetName*/, bool isCardOn) {
-  if (isCardOn) ShowMessage(PrefebList::CardMessage);
+void ObjectManager::ShowCardMessage(std::string_view cardSetName, bool isCardOn) {
+  if (isCardOn) ShowMessage(PrefebList::CardMessage)->Get<CardMessage>()->Show(cardSetName);
 }
 
 }  // namespace drovik
