@@ -1,0 +1,116 @@
+#include "core/game_manager.h"
+#include "core/ui/main_menu.h"
+#include "core/ui/messages.h"
+#include "core/ui/msgbox.h"
+#include "support/journey.h"
+
+namespace drovik {
+namespace {
+
+class Menu : public Journey {
+ protected:
+  void Open(const std::string& entry) {
+    Tap("OnClickMainMenuBtn:" + entry);
+    Wait(0.3);
+  }
+};
+
+TEST_F(Menu, OnlyDroviksOwnPopupLeavesTheStreetWithinReach) {
+  Start();
+  Open("m_Drovik");
+  EXPECT_TRUE(CanPress("PlayField"));
+  Open("m_City");
+  EXPECT_FALSE(CanPress("PlayField"));
+  EXPECT_FALSE(IsShown("Panel0"));
+  Tap("OnClickPopupfalse");
+  EXPECT_TRUE(CanPress("PlayField"));
+}
+
+TEST_F(Menu, TheWorkersPopupNamesTheAntiquesBonuses) {
+  SeedSecond("antiqueLv2", 3);
+  SeedSecond("antiqueLv3", 7);
+  Start();
+  Open("m_Alba");
+  EXPECT_EQ(TextOf("Head/Buff"), "Antiques: income +3%, prices -1.4%");
+  Open("m_Picture");
+  EXPECT_FALSE(Shows("Antiques: income"));
+}
+
+TEST_F(Menu, TheDungeonIsLockedBelowLevel500) {
+  SeedPlain("ceocount", 499);
+  Start();
+  EXPECT_FALSE(CanPress("OnClickMainMenuBtn:m_Dungeon"));
+  Tap("OnClickLockNotice");
+  EXPECT_EQ(TextOf("LockNotice"), "Opens when Drovik reaches Lv500");
+  Wait(1.1);
+  EXPECT_FALSE(IsShown("LockNotice"));
+}
+
+TEST_F(Menu, TheBackKeyClosesOneThingPerPressInItsOrder) {
+  Start();
+  Back();
+  Messages::Instance()->OpenOption();
+  MainMenu& menu = *Game().mainMenu;
+  menu.OnClickMainMenuBtn(eMainMenu::m_Alba);
+  menu.OnClickMainMenuBtn(eMainMenu::m_Shop);
+  menu.Hide();
+
+  Back();
+  EXPECT_TRUE(menu.IsShown());
+  for (const char* open : {"Popups/Shop", "ConfirmQuit", "Options", "MenuPopup"}) {
+    EXPECT_TRUE(IsShown(open)) << open;
+    Back();
+    EXPECT_FALSE(IsShown(open)) << open;
+  }
+  EXPECT_FALSE(IsShown("ConfirmQuit"));
+  Back();
+  EXPECT_TRUE(IsShown("ConfirmQuit"));
+}
+
+TEST_F(Menu, TheBackKeyDoesNothingDuringAReset) {
+  Start();
+  Back();
+  Game().bReset = true;
+  Back();
+  EXPECT_TRUE(IsShown("ConfirmQuit"));
+}
+
+TEST_F(Menu, EitherWayOutOfTheBatterySaverRestoresTheFrameRate) {
+  Start();
+  Open("b_BatterySaveMode");
+  EXPECT_EQ(player().engine().target_frame_rate(), 20);
+  Tap("EconomizeWindowOff");
+  EXPECT_EQ(player().engine().target_frame_rate(), 60);
+  Open("b_BatterySaveMode");
+  Back();
+  EXPECT_EQ(player().engine().target_frame_rate(), 60);
+}
+
+TEST_F(Menu, TheBoardKeepsItsFirstMessageAndIsNoWindow) {
+  Start();
+  Messages& messages = *Messages::Instance();
+  messages.ShowDefaultMessage("A", 3);
+  Wait(1);
+  messages.ShowDefaultMessage("B", 1);
+  Wait(1.9);
+  EXPECT_EQ(TextOf("MessageBoard"), "A");
+  EXPECT_FALSE(messages.HasActiveWin());
+  Wait(0.2);
+  EXPECT_FALSE(IsShown("MessageBoard"));
+}
+
+TEST_F(Menu, AMessageBoxClosedByTheBackKeyLeavesNoLinesBehind) {
+  Start();
+  Msgbox& box = *Game().msgBox;
+  box.SetResult("", " First \n");
+  box.Show();
+  EXPECT_EQ(TextOf("Message/Result"), "First");
+  Back();
+  box.SetTextUI("Second", "Body");
+  box.Show();
+  EXPECT_TRUE(Shows("Body"));
+  EXPECT_FALSE(Shows("First"));
+}
+
+}  // namespace
+}  // namespace drovik
