@@ -12,11 +12,13 @@
 
 namespace drovik {
 
+class Ad_Admob;
 class Alba20Msg;
 class Click;
 class BG;
 class Card;
 class CoolTimeMgr;
+class DebugMode;
 class MainMenu;
 class Msgbox;
 class ObjectManager;
@@ -37,6 +39,8 @@ class GameManager final : public Component, public Single<GameManager> {
   Wire<Alba20Msg> alba20Msg;
   Wire<Save> save;
   Wire<CoolTimeMgr> cooltimeMgr;
+  Wire<Ad_Admob> ad_admob;
+  Wire<DebugMode> debugMode;
   Wire<MainMenu> mainMenu;
   Wire<Msgbox> msgBox;
   Wire<Card> card;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game_manager.h"
 #include "platform/engine/numbers.h"
 #include "platform/engine/services.h"
+#include "tapping/click.h"
 
 namespace drovik {
 namespace {
@@ -120,6 +122,11 @@ void DataDungeon::LevelUpAddGPC1() {
   Raise(_addGPC1);
 }
 
+void DataDungeon::LevelUpAddGPC2() {
+  Game().click->SubtractCash(GetPriceAddGPC2());
+  Raise(_addGPC2);
+}
+
 void DataDungeon::LevelUpCriticalGPC() {
   if (_checkCriticalGPCMax()) return;
   SubtractGoldbar(GetPriceCriticalGPC());
@@ -130,6 +137,18 @@ void DataDungeon::LevelUpCriticalRate() {
   if (_checkCriticalRateMax()) return;
   SubtractGoldbar(GetPriceCriticalRate());
   Raise(_criticalRate);
+}
+
+void DataDungeon::LevelUpSkill1() {
+  if (_checkSkill1Max()) return;
+  Game().click->SubtractCash(GetPriceSkill1());
+  Raise(_skill1);
+}
+
+void DataDungeon::LevelUpSkill2() {
+  if (_checkSkill2Max()) return;
+  Game().click->SubtractCash(GetPriceSkill2());
+  Raise(_skill2);
 }
 
 void DataDungeon::Raise(int& level) {

@@ -56,8 +56,11 @@ class DataDungeon final {
 
   // Each takes its price unasked, so the caller checks the balance. At the cap they do nothing.
   void LevelUpAddGPC1();
+  void LevelUpAddGPC2();
   void LevelUpCriticalGPC();
   void LevelUpCriticalRate();
+  void LevelUpSkill1();
+  void LevelUpSkill2();
 
  private:
   void Raise(int& level);

@@ -22,6 +22,8 @@ void BuildScene(Object& root) {
   // The street and tapping.
   BuildStreet(stage);
   BuildTapping(stage);
+  BuildOfflineReward(stage);
+  BuildDebugPanel(stage);
 
   // Income sources.
 

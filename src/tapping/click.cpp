@@ -1,5 +1,6 @@
 #include "tapping/click.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/currency_converter.h"
@@ -69,6 +70,11 @@ Routine Click::UpdateFunc() {
 void Click::AddGold(float amount) {
   const float sum = totalGold + amount;
   if (!std::isnan(sum)) totalGold = sum;
+}
+
+void Click::Cheat(int number) {
+  constexpr std::array kGifts{1e20f, 1e8f, 1e12f, 1e16f};
+  AddGold(kGifts[number]);
 }
 
 bool Click::SpendGold(float price) {

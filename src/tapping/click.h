@@ -52,6 +52,8 @@ class Click final : public Component {
   void AddGold(float amount);
   // False, taking nothing, when there is too little.
   bool SpendGold(float price);
+  // The debug panel's four gifts of gold, numbered from 0.
+  void Cheat(int number);
 
   // These save the wallet at once. Subtracting has no floor: spenders test first.
   void AddCash(int amount);

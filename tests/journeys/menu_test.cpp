@@ -17,6 +17,7 @@ class Menu : public Journey {
 
 TEST_F(Menu, OnlyDroviksOwnPopupLeavesTheStreetWithinReach) {
   Start();
+  Tap("OnClickConnectReward");  // the offer hangs in the sky
   Open("m_Drovik");
   EXPECT_TRUE(CanPress("PlayField"));
   Open("m_City");

@@ -223,6 +223,7 @@ class Save final : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnBackground() override;
+  void OnDestroy() override;
 
   void InitAlba();
   void LoadAssets();
@@ -238,6 +239,7 @@ class Save final : public Component {
 
   float lastPlayTime = 0;  // seconds played before this scene
   int showSkillBar = 0;
+  bool cleared_ = false;
 };
 
 }  // namespace drovik

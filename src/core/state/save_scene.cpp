@@ -5,12 +5,12 @@
 #include "core/ui/notice_controller.h"
 #include "core/ui/object_manager.h"
 #include "core/ui/prefeb_list.h"
-#include "tapping/alba20_msg.h"
-#include "tapping/upgrad_manager.h"
 #include "events/cards/card.h"
 #include "events/inventory/bg.h"
 #include "events/inventory/otjang.h"
 #include "events/inventory/pet_container.h"
+#include "tapping/alba20_msg.h"
+#include "tapping/upgrad_manager.h"
 
 namespace drovik {
 
@@ -20,7 +20,7 @@ void Save::ShowLoadedState() {
   NoticeController& notices = *NoticeController::Instance();
   notices.minPrices[NoticeController::kLevel] = DrovikCost();
   for (int land = 0; land < Config::LAND_CNT; ++land) {
-    if (IsRealEstatePurchased(land)) notices.RemodelingAvailable(land);
+    if (counter[land] > 0) notices.RemodelingAvailable(land);
   }
 
   Game().card->Restore();

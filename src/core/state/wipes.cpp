@@ -110,7 +110,13 @@ void DeleteAllProgressKeys() {
 
 void Save::AllDel() {
   pause = true;
+  cleared_ = true;
   DeleteAllProgressKeys();
+}
+
+// A countdown that stores itself every frame has put its key back since the wipe.
+void Save::OnDestroy() {
+  if (cleared_) DeleteAllProgressKeys();
 }
 
 }  // namespace drovik

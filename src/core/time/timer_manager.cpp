@@ -113,7 +113,7 @@ Routine TimerManager::CheckNetworkToServer() {
     googleEvent.Raise();
     co_await Wait(kSecondsAfterCheck);
   } else {
-    Messages::Instance()->ShowDefaultMessage(Tr("NoNetwork"), 3);
+    Messages::Instance()->ShowDefaultMessage("네트워크 연결이 되어 있지 않습니다", 3);
   }
   googleEvent.Clear();
 }

@@ -12,10 +12,11 @@ namespace drovik {
 namespace {
 
 Object& AddSaveNote(Object& parent) {
-  Object& note = kit::AddHidden(parent, "SaveNote", {0, 322, 170, 30});
+  Object& note = kit::AddHidden(parent, "SaveNote", {0, 393, 190, 30});
   note.Add<kit::SpringUp>();
-  kit::AddSlab(note, "Pill", note.box(), kit::Flat(kit::kInk.WithAlpha(0.8f), 15));
-  kit::AddText(note, "Text", {0, 0, 150, 26}, kit::Light(18), Tr("AutoSaved"));
+  kit::AddSlab(note, "Pill", note.box(), kit::Framed(kit::kCream, 15));
+  kit::AddSprite(note, "Icon", {-74, 0, 22, 22}, "icons/disk");
+  kit::AddText(note, "Text", {12, 0, 144, 26}, kit::Dark(17), Tr("AutoSaved"));
   return note;
 }
 
@@ -30,7 +31,7 @@ void BuildRegistry(Stage& stage) {
 
   auto& save = stage.managers.AddChild("Save").Add<Save>();
   save.SetCreationOrder(kSaveOrder);
-  save.saveMsg = AddSaveNote(stage.overlay);
+  save.saveMsg = AddSaveNote(stage.effects);
   game.save = save;
 }
 

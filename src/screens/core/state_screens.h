@@ -6,5 +6,8 @@ struct Stage;
 
 // The registry, the run state with its auto-save note, the server time and the ticker.
 void BuildRegistry(Stage& stage);
+// The offline reward, and the dispatcher of bonus rewards through which it is tripled.
+void BuildOfflineReward(Stage& stage);
+void BuildDebugPanel(Stage& stage);
 
 }  // namespace drovik

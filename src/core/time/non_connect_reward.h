@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/component.h"
+
+namespace drovik {
+
+class ActiveFalse;
+class Text;
+
+// The offline reward. At every scene start it measures the time away by the device's clock and
+// starts the ticker with it; at the first one after launch it also offers gold for that time.
+class NonConnectReward final : public Component {
+ public:
+  Wire<Object> rewardSet;  // the offer, with its two claim buttons
+  Wire<Text> timeAwayTxt;
+  Wire<Object> buffPet;
+  Wire<Text> buffPetTxt;
+  // Tells what was claimed.
+  Wire<ActiveFalse> messageBoard;
+  Wire<Text> messageBoardTxt;
+
+  void OnClickConnectReward();
+  // Three times the gold, but without the antique's factor. Reached through Ad_Admob.
+  void OnClickConnectRewardx2();
+
+ private:
+  void OnStart() override;
+
+  void ChkNonConnectReward();
+  float BaseReward() const;
+  void Pay(float reward, std::string message);
+
+  double nonConnectTime = 0;  // seconds, at most a day's
+};
+
+}  // namespace drovik

@@ -1,0 +1,69 @@
+#include "core/game_manager.h"
+#include "core/state/save.h"
+#include "support/journey.h"
+#include "support/progress_keys.h"
+
+namespace drovik {
+namespace {
+
+class ClearAllJourney : public Journey {
+ protected:
+  static std::optional<StoredValue> Stored(const StoredEntry& entry) {
+    const StoredValue* value = StoreOf(entry.store).Find(entry.key);
+    return value ? std::optional(*value) : std::nullopt;
+  }
+
+  void AskToClearAll() {
+    for (const char* button : {"OnClickMainMenuBtn:b_Option", "OpenRestart", "OnClickClearAll"}) {
+      Tap(button);
+      Wait(0.4);
+    }
+  }
+};
+
+TEST_F(ClearAllJourney, LeavesANewGameWithTheOldSettings) {
+  std::vector<StoredEntry> new_game = SomeProgress();
+  Start();
+  Wait(0.1);
+  for (StoredEntry& entry : new_game) entry.value = Stored(entry);
+  Kill();
+
+  const std::vector<StoredEntry> settings_kept{{StoreId::Plain, "LANGUAGE", "Korean"},
+                                               {StoreId::Plain, "isCardOn", 0},
+                                               {StoreId::Plain, "CoinEffect", 0},
+                                               {StoreId::Plain, "PetOn", 0},
+                                               {StoreId::Plain, "slot0_ceocount", 9}};
+  for (const auto& entries : {SomeProgress(), settings_kept}) {
+    for (const StoredEntry& entry : entries)
+      storage.values[{entry.store, entry.key}] = *entry.value;
+  }
+  Start();
+  AskToClearAll();
+  Tap("OnClickClearAllConfirmOK");
+  Wait(0.1);
+
+  for (const auto& entries : {new_game, settings_kept}) {
+    for (const StoredEntry& entry : entries) EXPECT_EQ(Stored(entry), entry.value) << entry.key;
+  }
+
+  // The new game saves again.
+  Tap("PlayField");
+  Wait(2);
+  Kill();
+  Start();
+  EXPECT_EQ(GameSave().ceocount, 0);
+  EXPECT_EQ(GameSave().GetGoldPerSec(), 0);
+  EXPECT_GT(PlainStore().GetFloat("gold"), 0);
+}
+
+TEST_F(ClearAllJourney, SecondThoughtsKeepTheGame) {
+  SeedPlain("ceocount", 40);
+  Start();
+  AskToClearAll();
+  Tap("Confirm/Panel/OnClickCancel");
+  Restart();
+  EXPECT_EQ(GameSave().ceocount, 40);
+}
+
+}  // namespace
+}  // namespace drovik
