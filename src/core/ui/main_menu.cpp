@@ -23,15 +23,12 @@ void Spawn(std::string_view popup) {
 }  // namespace
 
 bool MainMenu::IsSkillActive() const {
-  for (const Ref<Object>& sign : {GPCImage, GPSImage, DosaSprite}) {
-    if (sign && sign->IsShown()) return true;
-  }
-  return false;
+  return GPCImage->IsShown() || GPSImage->IsShown() || DosaSprite->IsShown();
 }
 
 void MainMenu::ActiveMainMenu() {
   Show();
-  if (favoriteMenu) favoriteMenu->Show();
+  favoriteMenu->Show();
 }
 
 void MainMenu::OnClickMainMenuBtn(eMainMenu menu) {

@@ -13,11 +13,11 @@ class MainMenu final : public Component {
  public:
   Wire<MenuPopup> menuPopup;
   // The quick skill bar, which comes back together with the menu bar.
-  Ref<Object> favoriteMenu;
+  Wire<Object> favoriteMenu;
   // While the sign of a boost or the proxy earner is shown, a skill counts as running.
-  Ref<Object> GPCImage;
-  Ref<Object> GPSImage;
-  Ref<Object> DosaSprite;
+  Wire<Object> GPCImage;
+  Wire<Object> GPSImage;
+  Wire<Object> DosaSprite;
   Ref<Object> DungeonLobby;
   Wire<Object> lockPopup;
   Wire<Text> lockMsg;
