@@ -13,6 +13,7 @@
 namespace drovik {
 
 class Ad_Admob;
+class AchievementNotify;
 class Alba20Msg;
 class Click;
 class BG;
@@ -43,6 +44,7 @@ class GameManager final : public Component, public Single<GameManager> {
   Wire<DebugMode> debugMode;
   Wire<MainMenu> mainMenu;
   Wire<Msgbox> msgBox;
+  Wire<AchievementNotify> achievementNotify;
   Wire<Card> card;
   Wire<BG> bgScript;
   Wire<Otjang> otjangScript;

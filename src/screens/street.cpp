@@ -28,7 +28,8 @@ PetContainer& AddPets(Object& layer) {
   pets._myPet->object().Add<kit::Bob>(2.0f, 1.1f);
   for (int pet = 0; pet < kRarePetCount; ++pet) pets._petSprites[pet] = PetSprite(pet);
 
-  for (int place = 0; place < std::ssize(pets.housePets); ++place) {
+  // The back row first.
+  for (const int place : {0, 2, 4, 6, 1, 3, 5}) {
     const int pet = kRarePetCount + place;
     pets.housePets[place] =
         kit::AddSprite(object, Key("Pet", pet + 1), plan::HousePetPlace(place), PetSprite(pet))

@@ -105,7 +105,7 @@ constexpr Rect PlanetPlace(int index) {
 inline constexpr Rect kWornPet{-72, -222, 70, 70};
 // The seven pets that live in the room.
 constexpr Rect HousePetPlace(int index) {
-  return {-75 + 25 * static_cast<float>(index), index % 2 == 0 ? -256.0f : -268.0f, 38, 38};
+  return {-78 + 26 * static_cast<float>(index), index % 2 == 0 ? -254.0f : -272.0f, 46, 46};
 }
 inline constexpr Rect kGooseNest{254, -268, 84, 84};
 // The proxy earner floats beside Drovik's head.

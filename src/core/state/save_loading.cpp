@@ -3,6 +3,7 @@
 
 #include "core/state/numbered_keys.h"
 #include "core/state/save.h"
+#include "events/achievements/achievement_data.h"
 #include "platform/engine/numbers.h"
 #include "platform/engine/services.h"
 #include "platform/text/number_format.h"
@@ -92,6 +93,7 @@ void Save::LoadAssets() {
 
 void Save::LoadAchievements() {
   ReadNumbered(PlainStore(), "achievement", 0, achievementLv);
+  for (int& level : achievementLv) level = std::clamp(level, 0, AchievementData::kLevels);
   ReadNumbered(SecondStore(), "achievementBestRecordFloat", 0, achievementBestRecordFloat);
   // Older saves hold their records as integers.
   for (int i = 0; i < Config::ACHIEVEMENT_CNT; ++i) {
