@@ -15,6 +15,7 @@ namespace drovik {
 class Ad_Admob;
 class AchievementNotify;
 class Alba20Msg;
+class AlbaTraining;
 class Click;
 class BG;
 class Card;
@@ -26,6 +27,7 @@ class ObjectManager;
 class Otjang;
 class PetContainer;
 class Save;
+class TotalAsset;
 class UpgradManager;
 
 // The registry: the road by which one feature reaches another, and the owner of the features' data
@@ -45,6 +47,8 @@ class GameManager final : public Component, public Single<GameManager> {
   Wire<MainMenu> mainMenu;
   Wire<Msgbox> msgBox;
   Wire<AchievementNotify> achievementNotify;
+  Wire<TotalAsset> totalAsset;
+  Wire<AlbaTraining> albaTraining;
   Wire<Card> card;
   Wire<BG> bgScript;
   Wire<Otjang> otjangScript;

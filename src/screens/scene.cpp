@@ -4,6 +4,7 @@
 #include "screens/core/state_screens.h"
 #include "screens/core/windows.h"
 #include "screens/events/collections.h"
+#include "screens/income/income.h"
 #include "screens/stage.h"
 #include "screens/street.h"
 #include "screens/tapping/tapping.h"
@@ -26,7 +27,7 @@ void BuildScene(Object& root) {
   BuildDebugPanel(stage);
 
   // Income sources.
-
+  BuildIncome(stage);
   GatherFeverFigures(stage);
 
   // Collections.

@@ -47,46 +47,46 @@ inline constexpr Rect kTotalAssets{0, 354, 320, 28};
 // While it is open.
 inline constexpr Rect kSkillBar{0, -332, 456, 94};
 
-// Feet of the seventeen workers; the first ones stand nearest to Drovik. Draw the higher ones
-// first.
-inline constexpr float kWorkerScale = 0.34f;
+// Feet of the seventeen workers, in three rows; the first ones stand nearest to Drovik.
+inline constexpr float kWorkerScale = 0.33f;
 inline constexpr std::array<Vec2, 17> kWorkerFeet{{
-    {-205, -212},
-    {-140, -218},
-    {150, -218},
-    {212, -212},
-    {-265, -206},
-    {-116, -165},
-    {-176, -161},
-    {-238, -158},
-    {132, -165},
-    {190, -161},
-    {248, -158},
-    {268, -208},
-    {-170, -266},
-    {-232, -262},
-    {-108, -270},
-    {112, -270},
-    {172, -266},
+    {-208, -228},
+    {-146, -230},
+    {146, -230},
+    {206, -228},
+    {-268, -226},
+    {-120, -178},
+    {-174, -180},
+    {-228, -178},
+    {170, -180},
+    {222, -178},
+    {272, -180},
+    {-278, -180},
+    {-176, -280},
+    {-236, -278},
+    {-118, -282},
+    {118, -282},
+    {178, -280},
 }};
 
-// Seventeen premium workers along the foot of the wall, on both sides of Drovik.
-inline constexpr float kPremiumScale = 0.2f;
-constexpr Vec2 PremiumFeet(int index) {
-  const float side = index % 2 == 0 ? -1 : 1;
-  const int step = index / 2;
-  return {side * (84 + 25 * static_cast<float>(step)), kWallFoot - 2};
-}
-
+// The wall holds the pictures, and below them two rows of photographs of the premium workers.
 inline constexpr std::array<Rect, 7> kPictures{{
-    {-100, -14, 58, 58},
-    {186, -14, 58, 58},
-    {-156, -16, 54, 54},
-    {252, -16, 58, 58},
-    {-212, -14, 54, 54},
-    {-268, -16, 54, 54},
-    {118, -6, 54, 54},
+    {-108, -2, 54, 54},
+    {176, -2, 54, 54},
+    {-162, -2, 52, 52},
+    {224, -2, 52, 52},
+    {-214, -2, 52, 52},
+    {-268, -2, 54, 54},
+    {272, -2, 50, 50},
 }};
+constexpr Rect PremiumPlace(int index) {
+  const int step = index / 4;
+  const float along = 35 * static_cast<float>(step);
+  return {index % 2 == 0 ? -140 - along : 175 + along, index % 4 < 2 ? -47.0f : -82.0f, 32, 32};
+}
+// The premium alien girl hovers at Drovik's shoulder.
+inline constexpr Vec2 kSweetheartFeet{96, -6};
+inline constexpr float kSweetheartScale = 0.36f;
 
 constexpr Rect BuildingPlace(int index) {
   constexpr std::array<float, 7> kX{-180, 180, -112, 112, -52, 52, 0};

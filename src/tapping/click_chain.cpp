@@ -3,6 +3,8 @@
 
 #include "core/game_manager.h"
 #include "core/state/save.h"
+#include "income/assets/artifact.h"
+#include "income/assets/mna_buff.h"
 #include "tapping/alba20_buff.h"
 #include "tapping/click.h"
 #include "tapping/items.h"
@@ -32,6 +34,8 @@ float Click::GetTotalGPCAlbaMsg() const {
 
 float Click::WithLastingBuffs(float gold) const {
   const Save& save = GameSave();
+  gold *= Factor(Artifact::GetBuffPercent());
+  gold *= Factor(MnaBuff::GetBuffPercent());
   gold *= 1 + save.GetGPCBuffByPet();
   gold *= 1 + save.GetGPCBuffByCloth();
   gold *= Game().d_Antique.AntiqueValue(eAntique::Lamp);

@@ -3,6 +3,8 @@
 #include "core/currency_converter.h"
 #include "core/game_manager.h"
 #include "core/state/save.h"
+#include "income/assets/artifact.h"
+#include "income/assets/mna_buff.h"
 #include "platform/engine/services.h"
 #include "platform/text/number_format.h"
 #include "platform/text/rich_text.h"
@@ -34,8 +36,8 @@ std::string Headline(bool lasting_buff) {
 void TotalBuffBoard::UpdateScreen() {
   const Save& save = GameSave();
   const int awakening = Alba20Buff::GetBuffPercent();
-  const int artifacts = 0;
-  const int companies = 0;
+  const int artifacts = Artifact::GetBuffPercent();
+  const int companies = MnaBuff::GetBuffPercent();
   const float pet = save.GetGPCBuffByPet();
   const float outfits = save.GetGPCBuffByCloth();
   const float lamp = Game().d_Antique.CurrentValue(static_cast<int>(eAntique::Lamp));

@@ -201,6 +201,8 @@ class Save final : public Component {
   // The caller pays, saves and refreshes its screen.
   void AlbaLvUp(int alba);
   void AddAlbaLv(int alba, int levels);
+  // Lowers the threshold of the workers' notice mark to the cheapest next level.
+  void UpdateAlbaCost() const;
   int GetAlbaLvSum() const;
   int GetCityLvSum() const;
   int GetAlbaLvUpCoupon(int alba, int slot) const;

@@ -1,5 +1,7 @@
 // Everything that the run state shows in the scene or tells to another feature.
 
+#include <algorithm>
+
 #include "core/game_manager.h"
 #include "core/state/save.h"
 #include "core/ui/notice_controller.h"
@@ -9,7 +11,8 @@
 #include "events/inventory/bg.h"
 #include "events/inventory/otjang.h"
 #include "events/inventory/pet_container.h"
-#include "tapping/alba20_msg.h"
+#include "income/assets/total_asset.h"
+#include "income/workers/item_manager.h"
 #include "tapping/upgrad_manager.h"
 
 namespace drovik {
@@ -19,10 +22,8 @@ void Save::ShowLoadedState() {
   Game().upgradManager->InitGoldPerClick();
   NoticeController& notices = *NoticeController::Instance();
   notices.minPrices[NoticeController::kLevel] = DrovikCost();
-  for (int land = 0; land < Config::LAND_CNT; ++land) {
-    if (counter[land] > 0) notices.RemodelingAvailable(land);
-  }
 
+  Game().totalAsset->Restore();
   Game().card->Restore();
   Game().bgScript->SetBG(LoadBG());
   Game().otjangScript->SetOtjang(LoadOtjang());
@@ -48,7 +49,15 @@ void Save::OpenSaveOption() const {
 
 // Runs after each level that a worker gains.
 void Save::ShowAlbaMilestone(int alba) {
-  if (albaLevels[alba] == kKaksungLevel) Game().alba20Msg->Show();
+  TotalAsset& assets = *Game().totalAsset;
+  assets.itemManager->ShowProgress(alba);
+  assets.itemManager->AnnounceLevel(alba);
+  if (albaLevels[alba] == 1) assets.SetCurrent();
+}
+
+void Save::UpdateAlbaCost() const {
+  float& threshold = NoticeController::Instance()->minPrices[NoticeController::kAlba];
+  threshold = std::min(threshold, std::ranges::min(albaCosts));
 }
 
 }  // namespace drovik

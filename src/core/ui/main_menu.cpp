@@ -7,6 +7,8 @@
 #include "core/ui/messages.h"
 #include "core/ui/object_manager.h"
 #include "core/ui/prefeb_list.h"
+#include "income/assets/total_asset.h"
+#include "income/cities/city_buy.h"
 #include "platform/text/strings.h"
 #include "platform/widgets/text.h"
 
@@ -47,6 +49,8 @@ void MainMenu::OnClickMainMenuBtn(eMainMenu menu) {
       return Spawn(PrefebList::Achievement);
     case m_Revival:
       return OpenRevival();
+    case b_WorldMap:
+      return Game().totalAsset->cityBuy->OnClickWorldMap();
     case b_Attendence:
       return Messages::Instance()->ShowAttendancePopup();
     case b_BatterySaveMode:

@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/state/save.h"
 #include "events/antiques/data_antique.h"
+#include "income/assets/total_asset.h"
 #include "platform/engine/services.h"
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
@@ -21,10 +22,19 @@ struct Title {
 };
 
 constexpr Title kTitles[] = {
-    {m_Drovik, "U13"}, {m_Alba, "U14"}, {m_Building, "U15"}, {m_Picture, "U16"},
-    {m_AlbaHappy, "U152"}, {m_Mna, "U18"}, {m_City, "U21"}, {m_Planet, "U267"},
-    {m_CrazyMan, "P278"}, {b_Card, "U26"}, {m_Training, "AlbaTraining"},
-    {m_Remodeling, "Remodeling"}, {m_AntiqueJar, "AntiqueJar"},
+    {m_Drovik, "U13"},
+    {m_Alba, "U14"},
+    {m_Building, "U15"},
+    {m_Picture, "U16"},
+    {m_AlbaHappy, "U152"},
+    {m_Mna, "U18"},
+    {m_City, "U21"},
+    {m_Planet, "U267"},
+    {m_CrazyMan, "P278"},
+    {b_Card, "U26"},
+    {m_Training, "AlbaTraining"},
+    {m_Remodeling, "Remodeling"},
+    {m_AntiqueJar, "AntiqueJar"},
 };
 
 std::string Bonus(eAntique antique) {
@@ -71,6 +81,7 @@ void MenuPopup::SetCategory(std::string title) {
 }
 
 void MenuPopup::OnClickPopupfalse() {
+  Game().totalAsset->SetCurrent();
   HidePanels();
   Hide();
 }

@@ -6,8 +6,8 @@
 #include "core/state/save.h"
 #include "core/ui/object_manager.h"
 #include "events/cards/card_list.h"
+#include "income/cities/city_order.h"
 #include "platform/engine/services.h"
-#include "platform/text/localization.h"
 
 namespace drovik {
 namespace {
@@ -15,16 +15,6 @@ namespace {
 constexpr std::array kRememberSets{CardList::REMEMBER_200, CardList::REMEMBER_250,
                                    CardList::REMEMBER_300, CardList::REMEMBER_350,
                                    CardList::REMEMBER_400};
-
-int CityOfSlot(int slot) {
-  constexpr int kFirstMoved = 6;
-  const std::string_view code = Languages().current().code;
-  const std::array cities = code == "ko"              ? std::array{6, 7, 8, 9}
-                            : code == "ja"            ? std::array{9, 7, 8, 6}
-                            : code.starts_with("zh-") ? std::array{6, 9, 8, 7}
-                                                      : std::array{6, 9, 7, 8};
-  return slot < kFirstMoved ? slot : cities[slot - kFirstMoved];
-}
 
 void Replay(std::string_view set) {
   Game().ObjMgr().ShowCardMessage(set, true);
@@ -40,7 +30,7 @@ void ShowFrom(int least, std::span<const int> counts, std::span<Wire<Object>> ca
 
 void Card::OnEnable() {
   for (int slot = 0; slot < Config::CITY_CNT; ++slot) {
-    citySmallCard[CityOfSlot(slot)]->parent()->SetSiblingIndex(slot);
+    citySmallCard[CityInSlot(slot)]->parent()->SetSiblingIndex(slot);
   }
 }
 
@@ -70,7 +60,7 @@ void Card::ActivationRemeberCard() {
 }
 
 void Card::UnlockCity(int slot) {
-  citySmallCard[CityOfSlot(slot)]->Show();
+  citySmallCard[CityInSlot(slot)]->Show();
 }
 
 std::string_view Card::RememberSetOf(int level) {

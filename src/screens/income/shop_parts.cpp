@@ -1,0 +1,82 @@
+#include "screens/income/shop_parts.h"
+
+#include "core/config.h"
+#include "screens/kit/figure.h"
+#include "screens/kit/motion.h"
+#include "screens/stage.h"
+
+namespace drovik {
+namespace {
+
+using namespace kit;
+
+constexpr float kRowTextLeft = -146;
+
+class TintFollower final : public Component {
+ public:
+  TintFollower(Image& face, Image& row) : face_(face), row_(row) {}
+
+ private:
+  void OnLateFrame() override {
+    face_->slab->fill = row_->color == Config::C_AVAILABLE ? kGreen : kStone;
+  }
+
+  Ref<Image> face_, row_;
+};
+
+}  // namespace
+
+Object& PanelOf(Stage& stage, eMainMenu entry) {
+  return *stage.panels[static_cast<int>(entry)];
+}
+
+ShopFrame AddShopFrame(Object& panel, float board_height) {
+  const Rect box = panel.box();
+  const float split = box.top() - board_height;
+  Object& board =
+      AddSlab(panel, "Board", {0, box.top() - board_height / 2, kRowWidth, board_height},
+              Flat(kInk, 18))
+          .object();
+  const Rect list = Rect::FromEdges(box.left(), box.bottom(), box.right(), split - 4);
+  return {board, AddList(panel, "List", list).content()};
+}
+
+Rect RowTextPlace(float y, float height, float right) {
+  return Rect::FromEdges(kRowTextLeft, y - height / 2, right, y + height / 2);
+}
+
+Text& AddPriceTag(Button& button) {
+  Object& face = button.object();
+  AddSprite(face, "Coin", {26 - face.size.x / 2, 2, 32, 32}, "icons/coin");
+  Text& price = AddText(face, "Price", {17, 2, face.size.x - 54, 32}, Outlined(24));
+  button.label = price;
+  return price;
+}
+
+void FollowTint(Button& button, Image& row) {
+  button.object().Add<TintFollower>(*button.image, row);
+}
+
+Button& AddTintedButton(Object& parent, Operation operation, const Rect& place) {
+  Button& button = AddButton(parent, std::move(operation), place, kWhite);
+  button.interactable_changed.Remove(*button.image);
+  return button;
+}
+
+Image& AddBelonging(Object& layer, std::string name, const Rect& place, Sprite sprite) {
+  Object& object = AddHidden(layer, std::move(name), place);
+  object.Add<SpringUp>();
+  return object.Add<Image>(std::move(sprite));
+}
+
+void AddBust(Object& frame, Sprite body, std::string_view expression) {
+  // In a figure's own units, from its feet.
+  constexpr float kSeen = 170;
+  constexpr float kMiddle = 196;
+  Object& window = frame.AddChild("Bust", frame.box().Inset(frame.size.x * 0.06f));
+  window.clips = true;
+  const float scale = window.size.y / kSeen;
+  AddFigure(window, "Figure", {0, -kMiddle * scale}, scale, std::move(body), expression);
+}
+
+}  // namespace drovik

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "core/ui/main_menu_entry.h"
+#include "screens/kit/panels.h"
+
+// Pieces that the shops of income sources share.
+namespace drovik {
+
+struct Stage;
+
+Object& PanelOf(Stage& stage, eMainMenu entry);
+
+struct ShopFrame {
+  Object& board;  // a dark plate across the top
+  Object& rows;   // the list below it
+};
+ShopFrame AddShopFrame(Object& panel, float board_height);
+
+// The left part of a row with a thumbnail, between that and a button on the right.
+Rect RowTextPlace(float y, float height, float right);
+
+// A price on a button, after a coin. Returns the price.
+Text& AddPriceTag(Button& button);
+// Keeps the button green while `row` is tinted as affordable, and grey otherwise.
+void FollowTint(Button& button, Image& row);
+// For a button whose face the rules tint: it does not turn grey by itself.
+Button& AddTintedButton(Object& parent, kit::Operation operation, const Rect& place);
+
+// A hidden picture that springs up when it is bought.
+Image& AddBelonging(Object& layer, std::string name, const Rect& place, Sprite sprite);
+// Gives the head and shoulders of a figure, cut off at the edge of `frame`.
+void AddBust(Object& frame, Sprite body, std::string_view expression);
+
+}  // namespace drovik
