@@ -14,7 +14,7 @@ void ClickCoin::SetInfo(Click& click, Animator& goldIconAnimator, Object& destin
 }
 
 void ClickCoin::OnEnable() {
-  if (m_DestPos) tween::Move(object(), m_DestPos->WorldPosition(), kFlightSeconds);
+  if (m_DestPos) tween::Move(object(), m_DestPos->WorldPosition(), kFlightSeconds).Shape(Ease::In);
 }
 
 // A flight left running would pull against the next one when the ring reuses this coin.

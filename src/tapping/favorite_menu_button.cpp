@@ -28,20 +28,15 @@ void FavoriteMenuButton::SetInteractable(bool ison) {
 }
 
 Routine FavoriteMenuButton::Cor_Play() {
-  ShowCountdown(true);
+  countdown->Show();
   const float length = BoostSeconds(GameSave()._skillLv[index]);
   for (float elapsed = kLeadSeconds + Time().delta(); elapsed < length; elapsed += Time().delta()) {
     coolTimeTxt->SetText(Fixed(length - elapsed, 1));
     coolTimeGaege->fill = elapsed / length;
     co_await NextFrame();
   }
-  ShowCountdown(false);
+  countdown->Hide();
   fMenu->SetTypeControl(true, BoostType(index));
-}
-
-void FavoriteMenuButton::ShowCountdown(bool shown) {
-  coolTimeTxt->SetShown(shown);
-  coolTimeGaege->SetShown(shown);
 }
 
 }  // namespace drovik

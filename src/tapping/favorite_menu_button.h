@@ -15,6 +15,7 @@ class FavoriteMenuButton final : public Component {
   int index = 0;  // of its boost
   Wire<FavoriteMenu> fMenu;
   Wire<Button> button;
+  Wire<Object> countdown;  // holds the text and the gauge
   Wire<Text> coolTimeTxt;
   Wire<Image> coolTimeGaege;
   Wire<Object> disableImg;
@@ -25,7 +26,6 @@ class FavoriteMenuButton final : public Component {
 
  private:
   Routine Cor_Play();
-  void ShowCountdown(bool shown);
 };
 
 }  // namespace drovik

@@ -16,6 +16,7 @@ namespace {
 
 using namespace kit;
 
+constexpr Color kLitTile = kGold.Mix(kWhite, 0.6f);
 constexpr std::array<const char*, TotalBuffBoard::kRows> kRowIcons{
     "icons/menu_workers", "artifacts/artifact1", "icons/menu_companies", "pets/pet1",
     "icons/menu_drovik",  "antiques/antique1",   "icons/menu_revival"};
@@ -34,16 +35,31 @@ void AddBreakdown(Object& panel) {
   }
 }
 
+// An awakened worker's text is dark and a sleeping one's pale, so each needs its own ground.
+class TileGround final : public Component {
+ public:
+  TileGround(Image& ground, Image& worker) : ground_(ground), worker_(worker) {}
+
+ private:
+  void OnLateFrame() override { ground_->slab->fill = worker_->color == kWhite ? kLitTile : kInk; }
+
+  Ref<Image> ground_, worker_;
+};
+
 void AddTiles(Object& panel) {
   constexpr int kColumns = 6;
-  Object& board = AddSlab(panel, "Awakening", {0, -207, 548, 438}, Framed(kWhite, 18)).object();
-  AddText(board, "Caption", {0, 196, 500, 32}, Soft(22), Tr("BuffBoard_Tiles"));
+  Object& board = panel.AddChild("Awakening", {0, -207, 548, 438});
+  AddText(board, "Caption", {0, 201, 500, 32}, Soft(22), Tr("BuffBoard_Tiles"));
   auto& tiles = board.Add<Alba20Buff>();
   for (int i = 0; i < Alba20Buff::kTiles; ++i) {
     const Vec2 cell{static_cast<float>(i % kColumns), static_cast<float>(i / kColumns)};
-    Object& tile = board.AddChild(Key("Tile", i + 1), {-222 + 89 * cell.x, 114 - 130 * cell.y});
-    tiles.albaImgs[i] = AddPortrait(tile, {0, 22, 84, 88}, Key("figures/worker", i + 1)).body;
-    tiles.albaTxts[i] = AddText(tile, "Bonus", {0, -42, 86, 44}, Dark(17));
+    const Rect place{-227.5f + 91 * cell.x, 116 - 133 * cell.y, 87, 129};
+    Image& ground = AddSlab(board, Key("Tile", i + 1), place, Framed(kInk, 12, 2));
+    Object& tile = ground.object();
+    Image& worker = AddPortrait(tile, {0, 22, 80, 84}, Key("figures/worker", i + 1)).body;
+    tile.Add<TileGround>(ground, worker);
+    tiles.albaImgs[i] = worker;
+    tiles.albaTxts[i] = AddText(tile, "Bonus", {0, -39, 80, 44}, Dark(17));
   }
 }
 

@@ -2,8 +2,10 @@
 
 #include "core/game_manager.h"
 #include "core/ui/hold_to_repeat.h"
+#include "events/inventory/otjang.h"
 #include "platform/engine/services.h"
 #include "platform/engine/tween.h"
+#include "screens/events/wardrobe.h"
 #include "screens/kit/figure.h"
 #include "screens/kit/panels.h"
 #include "screens/tapping/sunburst.h"
@@ -21,8 +23,8 @@ UpgradManager& AddLevelRow(Object& panel) {
   Object& row = AddSlab(panel, "Level", {0, 116, kRowWidth, 176}, Framed(kPaper, 18)).object();
   Object& frame = AddThumbnail(row);
   AddSunburst(frame, {}, 146, kWhite);
-  const Figure drovik = AddPortrait(frame, frame.box().Inset(4), "figures/drovik1", "happy");
-  AddIdle(drovik);
+  const Figure drovik = AddPortrait(frame, frame.box().Inset(4), OutfitSprite(0), "happy");
+  AddIdle(drovik, 3.6f, false);
 
   auto& upgrade = row.Add<UpgradManager>();
   upgrade.nowInfo = AddText(row, "NowInfo", {82, 58, 360, 42}, Dark(32, Align::Left));
@@ -32,6 +34,7 @@ UpgradManager& AddLevelRow(Object& panel) {
   AddText(row, "Hint", {82, -64, 360, 28}, Soft(18, Align::Left), Tr("Level_HoldHint"));
   Button& buy = AddTextButton(row, OPERATION(upgrade, PurchasedUpgrad), {188, -4, 152, 84}, kWhite,
                               Tr("Level_Up"));
+  buy.label->object().size.y = 40;  // a long caption shrinks instead of wrapping
   row.Add<HoldToRepeat>().Bind(buy, [&upgrade] { upgrade.PurchasedUpgrad(); });
   upgrade.buttonImage = *buy.image;
   upgrade.clickName = "+";
@@ -44,7 +47,8 @@ UpgradManager& AddLevelRow(Object& panel) {
     tween::Scale(frame, {1, 1}, 0.25f);
   });
   // The street can still be tapped above this panel, so the button has to follow the gold.
-  Game().click->screenUpdated.Add(upgrade, [&upgrade] {
+  Game().click->screenUpdated.Add(upgrade, [&upgrade, drovik] {
+    drovik.body.SetSprite(OutfitSprite(Game().otjangScript->clothNum()));
     if (upgrade.IsShown()) upgrade.TextUpdate();
   });
   return upgrade;

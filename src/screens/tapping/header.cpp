@@ -20,11 +20,12 @@ namespace {
 
 using namespace kit;
 
-// The flight itself is straight; the picture swings out of it and back, spinning.
+// The flight itself is straight; the picture leaps out of the can and curves back into it,
+// spinning.
 void BuildCoin(Object& coin) {
   constexpr float kGoldenAngle = 0.381966f;  // of a turn: no two coins in a row swing alike
   const float turn = static_cast<float>(coin.parent()->children().size()) * kGoldenAngle;
-  const Vec2 swing = Vec2{Wave(turn), Wave(turn + 0.25f) * 0.6f} * 95;
+  const Vec2 swing = Vec2{110 * Wave(turn), 95 + 45 * Wave(turn + 0.25f)};
   coin.size = {8, 8};
   coin.Add<Collider>();
   coin.Add<ClickCoin>();
@@ -32,10 +33,10 @@ void BuildCoin(Object& coin) {
   const auto pose = [&picture, swing, turn](float t) {
     const float size = std::min(1.0f, 0.5f + t * 5);
     picture.position = swing * Wave(std::sqrt(t) / 2);
-    picture.scale = {size * (0.65f + 0.35f * Wave(t * 3 + turn)), size};
+    picture.scale = {size * (0.78f + 0.22f * Wave(t * 3 + turn)), size};
   };
   coin.Add<Animator>().AddState(
-      {.name = "Fly", .seconds = ClickCoin::kFlightSeconds * 0.8f, .pose = pose});
+      {.name = "Fly", .seconds = ClickCoin::kFlightSeconds, .pose = pose});
 }
 
 Animator& AddGoldIcon(Object& pill) {

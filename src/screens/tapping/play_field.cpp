@@ -119,7 +119,7 @@ Object& AddHint(Object& parent, std::string name, Vec2 at, const char* term, Vec
 // Both are for someone who has never bought a level.
 void AddHints(Stage& stage, Click& click) {
   Object& tap = AddHint(stage.hud, "TapHint", {0, -268}, "Hint_Tap", {128, 138}, 25);
-  Object& level = AddHint(stage.hud, "LevelHint", {-52, -268}, "Hint_LevelUp", {-160, -74}, 180);
+  Object& level = AddHint(stage.hud, "LevelHint", {-52, -268}, "Hint_LevelUp", {-138, -74}, 150);
   click.screenUpdated.Add(tap, [&] {
     const Save& save = GameSave();
     const bool beginner = save.ceocount == 0 && Game().d_Revival.ReviveCount == 0;

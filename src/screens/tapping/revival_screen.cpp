@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "core/game_manager.h"
+#include "events/inventory/otjang.h"
 #include "platform/engine/curve.h"
 #include "platform/engine/services.h"
 #include "platform/text/localization.h"
 #include "platform/text/number_format.h"
+#include "screens/events/wardrobe.h"
 #include "screens/kit/figure.h"
 #include "screens/kit/motion.h"
 #include "screens/kit/panels.h"
@@ -30,7 +33,8 @@ constexpr std::array kBelongings{"buildings/house1_1", "icons/coin",         "pi
 
 // Drovik with a halo and beating wings.
 Figure AddAngel(Object& parent, Vec2 feet, float scale, std::string_view expression) {
-  const Figure angel = AddFigure(parent, "Angel", feet, scale, "figures/drovik1", expression);
+  const Sprite outfit = OutfitSprite(Game().otjangScript->clothNum());
+  const Figure angel = AddFigure(parent, "Angel", feet, scale, outfit, expression);
   for (const float side : {-1.0f, 1.0f}) {
     Object& shoulder = angel.pose.AddChild("Shoulder", {side * 30, 110, 0, 0});
     shoulder.SetSiblingIndex(0);
@@ -52,7 +56,7 @@ void AddReckoning(Object& panel, Revival::Texts& texts, std::string_view express
   texts.total = AddText(plate, "Amount", plate.box().Inset(8), Dark(30));
 
   Object& sheet = AddSlab(panel, "Breakdown", {0, 68, 512, 372}, Framed(kWhite, 18)).object();
-  texts.breakdown = AddText(sheet, "Lines", {-88, 0, 300, 352}, Dark(23, Align::Left));
+  texts.breakdown = AddText(sheet, "Lines", {-88, 0, 300, 352}, Dark(24, Align::Left));
   Object& sky = AddSlab(sheet, "Sky", {156, 0, 176, 348}, Framed(kSky, 14)).object();
   Object& view = sky.AddChild("View", sky.box().Inset(3));
   view.clips = true;
@@ -67,7 +71,6 @@ Object& AddConfirmation(Object& window, Revival& revival) {
   Object& confirmation = AddHidden(window, "Confirmation");
   Object& panel = AddPopup(confirmation, kPopupSize, Tr("Revival_Sure")).panel;
   AddReckoning(panel, revival.popupTexts, "worried", "Revival_Warning");
-  // Cancel is on the left and OK on the right, so a double tap on the middle button does neither.
   Clicky(AddTextButton(panel, OPERATION(revival, OnClickReviveCancel), {-164, kButtonRow, 184, 76},
                        kStone, Tr("Revival_NotYet")));
   AddTextButton(panel, OPERATION(revival, OnClickRevive), {164, kButtonRow, 184, 76}, kCoral,

@@ -43,16 +43,17 @@ void AddBoostButton(Object& bar, FavoriteMenu& menu, int boost) {
   slot.fMenu = menu;
   slot.button = button;
   slot.disableImg = AddSlab(face, "Lock", face.box(), Flat(kInk.WithAlpha(0.6f), 16)).object();
-  slot.coolTimeGaege = AddSlab(face, "Gauge", face.box().Inset(3), Flat(ColorOf(boost), 13));
-  slot.coolTimeTxt = AddText(face, "Countdown", face.box(), Outlined(32));
+  Object& countdown = AddSlab(face, "Countdown", face.box(), Framed(kPlum)).object();
+  slot.countdown = countdown;
+  slot.coolTimeGaege = AddSlab(countdown, "Gauge", face.box().Inset(3), Flat(ColorOf(boost), 13));
+  slot.coolTimeTxt = AddText(countdown, "Seconds", face.box(), Outlined(32));
   slot.disableImg->Hide();
-  slot.coolTimeGaege->Hide();
-  slot.coolTimeTxt->Hide();
+  countdown.Hide();
   menu.buttons[boost] = slot;
 }
 
 Text& AddBoostBadge(Stage& stage, eItemBtnType type, std::string name, float x) {
-  Object& badge = AddHidden(stage.hud, std::move(name), {x, 190, 0, 0});
+  Object& badge = AddHidden(stage.effects, std::move(name), {x, 190, 0, 0});
   badge.Add<SpringUp>();
   AddSlab(badge, "Rim", {0, 0, 132, 50}, Framed(kGold, 25));
   return AddAmount(badge, "Countdown", {0, 0, 120, 38}, IconOf(type));
@@ -86,9 +87,9 @@ Object& BuildExplanation(Stage& stage, FavoriteMenu& menu) {
 }  // namespace
 
 FavoriteMenu& BuildSkillBar(Stage& stage, Items& items) {
-  // Placed so that the closed bar's buttons are wholly behind the menu bar.
-  Object& rail = stage.hud.AddChild("SkillRail", {0, -66, 0, 0});
-  const Rect place{0, FavoriteMenu::off.y, plan::kSkillBar.width + 6, 84};
+  // Placed so that the closed bar is wholly behind the menu bar.
+  Object& rail = stage.hud.AddChild("SkillRail", {0, -73, 0, 0});
+  const Rect place{0, FavoriteMenu::off.y, plan::kSkillBar.width + 6, 82};
   Object& bar = AddSlab(rail, "SkillBar", place, Flat(kInk.WithAlpha(0.55f), 22)).object();
   bar.Add<Blocker>();
   auto& menu = bar.Add<FavoriteMenu>();
@@ -102,7 +103,7 @@ FavoriteMenu& BuildSkillBar(Stage& stage, Items& items) {
   menu.offBtn = Clicky(AddIconButton(bar, OPERATION(menu, OffMenu), {194, 0, 56, 68},
                                      "icons/arrow_down", kPlum))
                     .object();
-  Object& tab = Clicky(AddButton(bar, OPERATION(menu, OnMenu), {0, 72, 190, 56}, kBlue)).object();
+  Object& tab = Clicky(AddButton(bar, OPERATION(menu, OnMenu), {0, 80, 190, 56}, kBlue)).object();
   AddSprite(tab, "Icon", {-66, 2, 36, 36}, "icons/bolt");
   AddText(tab, "Label", {0, 2, 96, 36}, Outlined(25), Tr("Boosts"));
   AddSprite(tab, "Arrow", {68, 2, 26, 26}, "icons/arrow_up");
@@ -111,8 +112,8 @@ FavoriteMenu& BuildSkillBar(Stage& stage, Items& items) {
 
   items.txt_GPC = AddBoostBadge(stage, eItemBtnType::Click, "TapBoost", -74);
   items.txt_GPS = AddBoostBadge(stage, eItemBtnType::Sec, "IncomeBoost", 74);
-  items.iconGpc = *stage.hud.Find("TapBoost");
-  items.iconGps = *stage.hud.Find("IncomeBoost");
+  items.iconGpc = *stage.effects.Find("TapBoost");
+  items.iconGps = *stage.effects.Find("IncomeBoost");
   return menu;
 }
 

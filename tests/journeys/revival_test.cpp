@@ -1,0 +1,86 @@
+#include "core/game_manager.h"
+#include "core/state/save.h"
+#include "support/journey.h"
+#include "tapping/click.h"
+
+namespace drovik {
+namespace {
+
+using Reviving = Journey;
+
+TEST_F(Reviving, ItIsBlindedBelowLevel300) {
+  SeedPlain("ceocount", 299);
+  Start();
+  Tap("OnClickMainMenuBtn:m_Revival");
+  EXPECT_TRUE(Shows("Drovik Lv299: +0%"));
+  EXPECT_FALSE(CanPress("OnClickRevival"));
+  Tap("Revival/Panel/OnClickCloseBtn");
+  EXPECT_FALSE(IsShown("Revival"));
+}
+
+TEST_F(Reviving, ItTradesTheRunForABonusAndKeepsTheRest) {
+  const std::pair<const char*, int> kLost[] = {
+      {"ceocount", 300}, {"count1", 25},    {"count17", 1},     {"count20alba3", 1},
+      {"counterp2", 1},  {"counterM15", 1}, {"countCity10", 2}, {"isBoughtPlanet0", 1},
+      {"AUTO", 1},       {"counter7", 1}};
+  const std::pair<const char*, int> kKept[] = {
+      {"cash", 12},    {"cashSuper", 5}, {"countDosa1", 4},   {"countDosa3", 2}, {"rating", 1},
+      {"tr_level", 3}, {"FMenu", 1},     {"achievement2", 1}, {"otjang", 2}};
+  for (const auto& [key, value] : kLost) SeedPlain(key, value);
+  for (const auto& [key, value] : kKept) SeedPlain(key, value);
+  for (int land = 1; land <= 7; ++land) SeedPlain(Key("counter", land), 1);
+  SeedPlain("gold", 1e9f);
+  SeedSecond("albaTrainingGpsLv0", 25);
+  SeedSecond("skillLv1", 7);
+  SeedSecond("ReviveCount", 2);
+  SeedSecond("ClickReviveCoefficient", 57);
+  Start();
+  Wait(1);
+  // Earned a moment ago, and so not yet in the stores.
+  Game().d_Antique._antiqueCnt[3] = 2;
+
+  Tap("OnClickMainMenuBtn:m_Revival");
+  EXPECT_TRUE(Shows("Gold per tap +43% for ever"));
+  EXPECT_TRUE(Shows("Drovik Lv300: +1%\nEvery worker: +0%\nEvery building: +40%"));
+  EXPECT_TRUE(Shows("Training (2.5%): +2%"));
+  EXPECT_TRUE(Shows("Revivals so far: 2   Bonus so far: +57%"));
+  Tap("OnClickRevival");
+  Tap("OnClickReviveCancel");
+  EXPECT_FALSE(Game().bReset);
+
+  Tap("OnClickRevival");
+  Tap("OnClickRevive");
+  EXPECT_FALSE(CanPress("OnClickRevive"));
+  Back();  // must not cut the animation short, which alone brings the reload
+  EXPECT_EQ(audio.TimesPlayed("effects/Revival"), 1);
+  Wait(5);
+  EXPECT_FALSE(Game().bReset);
+
+  Restart();
+  for (const auto& [key, value] : kLost) EXPECT_EQ(PlainStore().GetInt(key), 0) << key;
+  for (const auto& [key, value] : kKept) EXPECT_EQ(PlainStore().GetInt(key), value) << key;
+  EXPECT_EQ(GameSave()._albaTrainingGpsLv[0], 0);
+  EXPECT_EQ(GameSave()._skillLv[1], 7);
+  EXPECT_EQ(Game().d_Antique._antiqueCnt[3], 2);
+  EXPECT_EQ(Game().d_Revival.ReviveCount, 3);
+  EXPECT_EQ(Game().click->totalGold, 0);
+  Tap("PlayField");
+  EXPECT_FLOAT_EQ(Game().click->totalGold, 2);
+}
+
+TEST_F(Reviving, QuittingDuringTheAnimationStillRevivesOnce) {
+  SeedPlain("ceocount", 305);
+  SeedPlain("gold", 1e9f);
+  Start();
+  Tap("OnClickMainMenuBtn:m_Revival");
+  Tap("OnClickRevival");
+  Tap("OnClickRevive");
+  Wait(1.5);
+  Restart();
+  EXPECT_EQ(GameSave().ceocount, 0);
+  EXPECT_EQ(Game().click->totalGold, 0);
+  EXPECT_EQ(Game().d_Revival.ClickReviveCoefficient, 2);
+}
+
+}  // namespace
+}  // namespace drovik

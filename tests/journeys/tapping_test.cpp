@@ -1,0 +1,248 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/game_manager.h"
+#include "core/state/save.h"
+#include "support/journey.h"
+#include "tapping/click.h"
+
+namespace drovik {
+namespace {
+
+class Tapping : public Journey {
+ protected:
+  static Click& wallet() { return *Game().click; }
+  static float Gold() { return wallet().totalGold; }
+
+  // What one more tap brings.
+  float TapOnce() {
+    const float before = Gold();
+    Tap("PlayField");
+    return Gold() - before;
+  }
+  // Drums on the street until the fever reaches a stage; returns the number of taps.
+  int TapUntilStage(int stage) {
+    int taps = 0;
+    for (; wallet()._feverType < stage && taps < 1000; ++taps) Tap("PlayField");
+    return taps;
+  }
+  std::size_t CoinsInFlight() {
+    return std::ranges::count_if(player().FindShown("Effects/Coins")->children(),
+                                 [](const auto& coin) { return coin->IsShown(); });
+  }
+};
+
+TEST_F(Tapping, ANewPlayerIsLedFromTheFirstTapToTheFirstLevel) {
+  Start();
+  EXPECT_EQ(TextOf("Band/Gold"), "0");
+  EXPECT_EQ(TextOf("Band/Mana"), "3");
+  EXPECT_EQ(TextOf("Band/GoldenMana"), "1");
+  EXPECT_TRUE(IsShown("TapHint"));
+
+  Tap("PlayField", 9);
+  EXPECT_EQ(TextOf("TapScore"), "+1");
+  EXPECT_EQ(CoinsInFlight(), 9u);
+  EXPECT_EQ(audio.TimesPlayed("effects/DrovikCoin"), 9);
+  Tap("OnClickMainMenuBtn:m_Drovik");
+  Tap("PurchasedUpgrad");
+  EXPECT_EQ(TextOf("NowInfo"), "Drovik Lv0");
+
+  Tap("PlayField");  // above the half-height panel
+  Wait(1.1);
+  EXPECT_EQ(CoinsInFlight(), 0u);
+  EXPECT_FALSE(IsShown("TapScore"));
+  EXPECT_FALSE(IsShown("TapHint"));
+  EXPECT_TRUE(IsShown("LevelHint"));
+  EXPECT_TRUE(IsShown("OnClickMainMenuBtn:m_Drovik/Mark"));
+
+  Tap("PurchasedUpgrad");
+  EXPECT_EQ(TextOf("ItemInfo"), "11\n+2/tap");
+  EXPECT_EQ(Gold(), 0);
+  EXPECT_EQ(TapOnce(), 2);
+
+  Restart();
+  EXPECT_EQ(TextOf("Band/Gold"), "2");
+  EXPECT_EQ(TextOf("PerTap"), "2 / tap");
+  EXPECT_FALSE(IsShown("TapHint") || IsShown("LevelHint"));
+}
+
+TEST_F(Tapping, OnlyTheLandingOfEachFingerOnTheStreetCounts) {
+  Start();
+  player().engine().input().PointerDown(1, {200, 600});
+  player().engine().input().PointerDown(2, {400, 600});
+  Wait(1);
+  EXPECT_EQ(Gold(), 2);
+
+  player().Tap(Vec2{300, 990});  // the header
+  Tap("OnMenu");
+  EXPECT_EQ(Gold(), 2);
+}
+
+TEST_F(Tapping, TheStreetRestsDuringTheSideGames) {
+  Start();
+  Tap("PlayField", 10);
+  wallet().bPlayingOthergame = true;
+  const float gauge = wallet().m_FeverGageFillMount;
+  EXPECT_EQ(TapOnce(), 0);
+  Wait(2);
+  EXPECT_EQ(wallet().m_FeverGageFillMount, gauge);
+
+  wallet().bPlayingOthergame = false;
+  wallet().ColliderOff();
+  EXPECT_FALSE(CanPress("PlayField"));
+  wallet().ColliderOn();
+  EXPECT_EQ(TapOnce(), 1);
+}
+
+TEST_F(Tapping, TheCoinRingWrapsAndCanBeSwitchedOff) {
+  Start();
+  for (int tap = 0; tap < 160; ++tap) wallet().AutoClicked();
+  EXPECT_EQ(CoinsInFlight(), 150u);
+  Wait(1.1);
+  EXPECT_EQ(CoinsInFlight(), 0u);
+
+  Tap("OnClickMainMenuBtn:b_Option");
+  Tap("OnClickCoinEffectBtn");
+  Restart();
+  EXPECT_EQ(TapOnce(), 1);
+  EXPECT_EQ(CoinsInFlight(), 0u);
+}
+
+TEST_F(Tapping, TheFeverClimbsFiveStagesAndDrainsAgain) {
+  SeedPlain("ceocount", 10);
+  Start();
+  // Thirty taps a second against a drain of one per 0.15 s.
+  EXPECT_NEAR(TapUntilStage(1), 103, 2);
+  EXPECT_EQ(TextOf("FeverFactor"), "x1.2");
+  EXPECT_TRUE(Shows("FEVER!"));
+  EXPECT_NEAR(wallet().m_FeverGageFillMount, 10, 1.3);
+  EXPECT_NEAR(TapOnce(), 56 * 1.2, 0.01);
+
+  TapUntilStage(4);
+  Tap("PlayField", 250);
+  EXPECT_LE(wallet().m_FeverGageFillMount, 130);
+  EXPECT_NEAR(TapOnce(), 56 * 1.5, 0.01);
+
+  Wait(12.5);
+  EXPECT_EQ(TextOf("FeverFactor"), "x1.5");
+  Wait(0.8);
+  EXPECT_EQ(TextOf("FeverFactor"), "x1.4");
+  EXPECT_GT(wallet().m_FeverGageFillMount, 115);  // a lower stage begins full
+
+  Wait(60);
+  EXPECT_FALSE(IsShown("FeverFactor"));
+  EXPECT_EQ(wallet().m_FeverGageFillMount, 0);
+}
+
+TEST_F(Tapping, AMouseFillsTheGaugeTwentyTimesAsFast) {
+  device.info.is_phone = false;
+  Start();
+  EXPECT_LE(TapUntilStage(1), 5);
+}
+
+TEST_F(Tapping, HoldingTheButtonBuysLevelAfterLevel) {
+  SeedPlain("gold", 1e6f);
+  SeedPlain("ceocount", 90);
+  Start();
+  Tap("OnClickMainMenuBtn:m_Drovik");
+  Wait(0.5);
+  // Quick taps buy one each, even when one of them is down half a second after another.
+  for (int tap = 0; tap < 3; ++tap) Hold("PurchasedUpgrad", 0.3);
+  EXPECT_EQ(GameSave().ceocount, 93);
+
+  // At 0.5 s, at each of the next five tenths, and on release.
+  Hold("PurchasedUpgrad", 1.03);
+  Wait(1);
+  EXPECT_EQ(GameSave().ceocount, 100);
+  EXPECT_EQ(TextOf("PerTap"), "5K51 / tap");
+  EXPECT_EQ(analytics.Count("Drovik_Lv100"), 1);
+}
+
+TEST_F(Tapping, Level500OpensTheDungeonAndBringsBackAMemory) {
+  SeedPlain("gold", 1e13f);
+  SeedPlain("ceocount", 499);
+  Start();
+  EXPECT_TRUE(CanPress("OnClickLockNotice"));
+  Tap("OnClickMainMenuBtn:m_Drovik");
+  Tap("PurchasedUpgrad");
+  EXPECT_TRUE(IsShown("CardMessage"));
+  Back();
+  EXPECT_FALSE(CanPress("OnClickLockNotice"));
+}
+
+TEST_F(Tapping, AutomaticTappingKeepsItsPaceAndOutlastsARestart) {
+  Start();
+  Tap("OnClickPurAuto", 3);  // on, off, on
+  float before = Gold();
+  Wait(5);
+  EXPECT_NEAR(Gold() - before, 50, 1);
+  EXPECT_EQ(wallet().m_FeverGageFillMount, 0);
+  EXPECT_EQ(audio.TimesPlayed("effects/DrovikCoin"), 0);
+
+  Restart();
+  EXPECT_EQ(TextOf("AutoTap"), "ON");
+  before = Gold();
+  Wait(1);
+  EXPECT_NEAR(Gold() - before, 10, 1);
+  Tap("OnClickPurAuto");
+  before = Gold();
+  Wait(1);
+  EXPECT_EQ(Gold(), before);
+}
+
+TEST_F(Tapping, TheBuffBoardAccountsForEveryFactorOfATap) {
+  Start();
+  Tap("OpenBuffBoard");
+  EXPECT_EQ(TextOf("Headline"), "Gold per tap : 1");
+  Kill();
+
+  SeedPlain("ceocount", 10);
+  SeedPlain("count1", 20);
+  SeedPlain("count2", 20);
+  SeedPlain("count3", 19);
+  SeedPlain("itemData_Dress", std::string("0|0|0|0|0|1|1"));
+  SeedSecond("antiqueLv0", 25);
+  SeedSecond("ClickReviveCoefficient", 200);
+  Start();
+  EXPECT_NEAR(wallet().GetTotalGPC(), 56 * 1.8 * 1.1 * 1.5 * 3, 0.01);
+  Tap("OpenBuffBoard");
+  EXPECT_EQ(TextOf("Headline"), "Gold per tap : 499 (base 56)");
+  EXPECT_EQ(TextOf("Buff1"), "Awakened workers + 80 %");
+  EXPECT_EQ(TextOf("Buff5"), "Outfits + 10 %");
+  EXPECT_TRUE(TextOf("Buff6").ends_with("+ 50%"));
+  EXPECT_EQ(TextOf("Buff7"), "Revival :  + 200%");
+  Back();
+
+  GameSave().AlbaLvUp(2);
+  Wait(0.3);
+  EXPECT_EQ(TextOf("AwakeningPopup/Panel/Picture/Total"), " + 150%");
+  EXPECT_EQ(TextOf("BeforeAndAfter"), "Gold per tap\n277 -> 693");
+  Tap("AwakeningPopup/Panel/OnClickCloseBtn");
+  EXPECT_FALSE(IsShown("AwakeningPopup"));
+}
+
+TEST_F(Tapping, ExtremeSavesKeepTheWalletSound) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  for (const int extreme : {kMost, -kMost - 1}) {
+    SeedPlain("gold", std::numeric_limits<float>::infinity());
+    for (const char* key : {"ceocount", "cash", "cashSuper", "AUTO", "FMenu", "Guitar"}) {
+      SeedPlain(key, extreme);
+    }
+    for (const char* key : {"skillLv0", "ClickReviveCoefficient"}) SeedSecond(key, extreme);
+    Start();
+    Tap("OnClickMainMenuBtn:m_Drovik");
+    Tap("PurchasedUpgrad");
+    Tap("OpenSkills");
+    Back();
+    Back();
+    Tap("PlayField");
+    wallet().AddCash(extreme);
+    EXPECT_FALSE(std::isnan(Gold()));
+    EXPECT_EQ(wallet().Mana(), extreme);
+    Kill();
+  }
+}
+
+}  // namespace
+}  // namespace drovik
