@@ -48,7 +48,7 @@ TEST_F(Tapping, ANewPlayerIsLedFromTheFirstTapToTheFirstLevel) {
   Tap("PurchasedUpgrad");
   EXPECT_EQ(TextOf("NowInfo"), "Drovik Lv0");
 
-  Tap("PlayField");  // above the half-height panel
+  player().Tap(Vec2{100, 660});  // above the half-height panel
   Wait(1.1);
   EXPECT_EQ(CoinsInFlight(), 0u);
   EXPECT_FALSE(IsShown("TapScore"));
@@ -59,6 +59,7 @@ TEST_F(Tapping, ANewPlayerIsLedFromTheFirstTapToTheFirstLevel) {
   Tap("PurchasedUpgrad");
   EXPECT_EQ(TextOf("ItemInfo"), "11\n+2/tap");
   EXPECT_EQ(Gold(), 0);
+  Back();
   EXPECT_EQ(TapOnce(), 2);
 
   Restart();
@@ -69,8 +70,8 @@ TEST_F(Tapping, ANewPlayerIsLedFromTheFirstTapToTheFirstLevel) {
 
 TEST_F(Tapping, OnlyTheLandingOfEachFingerOnTheStreetCounts) {
   Start();
-  player().engine().input().PointerDown(1, {200, 600});
-  player().engine().input().PointerDown(2, {400, 600});
+  player().engine().input().PointerDown(1, {200, 400});
+  player().engine().input().PointerDown(2, {400, 400});
   Wait(1);
   EXPECT_EQ(Gold(), 2);
 
