@@ -3,6 +3,7 @@
 #include "screens/core/shell.h"
 #include "screens/core/state_screens.h"
 #include "screens/core/windows.h"
+#include "screens/dungeon/dungeon.h"
 #include "screens/events/collections.h"
 #include "screens/income/income.h"
 #include "screens/stage.h"
@@ -38,6 +39,7 @@ void BuildScene(Object& root) {
   // Services.
 
   // The side games.
+  BuildDungeon(stage);
 
   StackWindows(stage);
 }

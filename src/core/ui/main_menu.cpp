@@ -71,7 +71,7 @@ bool MainMenu::RefuseDuringSkill() const {
 void MainMenu::OpenDungeon() {
   PlayEffect("ButtonClick");
   if (RefuseDuringSkill()) return;
-  if (DungeonLobby) DungeonLobby->Show();
+  DungeonLobby->Show();
   Hide();
   Messages::Instance()->CloseDefaultMessage();
 }

@@ -18,7 +18,7 @@ class MainMenu final : public Component {
   Wire<Object> GPCImage;
   Wire<Object> GPSImage;
   Wire<Object> DosaSprite;
-  Ref<Object> DungeonLobby;
+  Wire<Object> DungeonLobby;
   Wire<Object> lockPopup;
   Wire<Text> lockMsg;
 

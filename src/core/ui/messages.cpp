@@ -3,6 +3,8 @@
 #include "core/settings.h"
 #include "core/time/timer_manager.h"
 #include "core/ui/active_false.h"
+#include "dungeon/dungeon_lobby.h"
+#include "dungeon/play_dungeons.h"
 #include "platform/engine/services.h"
 #include "platform/widgets/text.h"
 
@@ -86,6 +88,14 @@ bool Messages::CloseActiveWin() {
   Object* window = GetActiveWin();
   if (!window) return false;
 
+  if (window->tag == PlayDungeons::kTag) {
+    _playDungeons->DungeonPressBackButton();
+    return true;
+  }
+  if (window->tag == Dungeon_Lobby::kTag) {
+    if (_dungeonLobby->PressBackButton()) return true;
+    _dungeonLobby->OnClickLobbyClose();
+  }
   // Merely hidden, the battery saver would leave the game at its low frame rate.
   if (window == m_EconomizeWindow.get()) EconomizeWindowOff();
   window->Hide();

@@ -7,6 +7,8 @@
 namespace drovik {
 
 class ActiveFalse;
+class Dungeon_Lobby;
+class PlayDungeons;
 class Text;
 
 // The window manager. Whatever is shown under its object counts as an open window, which the back
@@ -25,6 +27,9 @@ class Messages final : public Component, public Single<Messages> {
   Wire<Object> m_EconomizeWindow;
   Wire<Object> ratePopup;
   Wire<Object> scrollPanelMain;
+  // The dungeon's windows, which handle the back key themselves.
+  Wire<PlayDungeons> _playDungeons;
+  Wire<Dungeon_Lobby> _dungeonLobby;
 
   // Dropped while the board shows another message.
   void ShowDefaultMessage(std::string message, float seconds);

@@ -1,0 +1,96 @@
+#include "dungeon/dungeon_gpc_popup.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "core/game_manager.h"
+#include "core/state/save.h"
+#include "dungeon/dungeon_texts.h"
+#include "platform/engine/numbers.h"
+#include "platform/engine/services.h"
+#include "platform/text/number_format.h"
+#include "platform/text/rich_text.h"
+#include "platform/widgets/text.h"
+
+namespace drovik {
+namespace {
+
+// A run of rows whose terms count up from `first_term` and whose weights rise by `step`.
+struct Group {
+  int first_term;
+  float first_weight;
+  float step;
+};
+
+constexpr Group kWorkers{43, 1, 0.5f};
+constexpr Group kBuildings{119, 10, 5};
+constexpr Group kPictures{138, 45, 5};
+constexpr Group kPremiumWorkers{153, 80, 5};
+constexpr Group kCompanies{81, 135, 5};
+// Workers from this index on share one term and one weight.
+constexpr int kLastWorkerRank = 10;
+constexpr int kFirstPlanetTerm = 269;
+constexpr std::array kPlanetWeights{500, 600, 700, 800, 900, 1000, 1500};
+constexpr std::int64_t kRevivalWeight = 10;
+constexpr std::int64_t kCityWeight = 5;
+
+class Chart final {
+ public:
+  void Add(const std::string& label, std::int64_t value) {
+    columns[rows_++ < Dungeon_GPCPopup::kRowsInChart1 ? 0 : 1] +=
+        label + " " + Colored(ToText(value), "red") + "\n";
+  }
+
+  void Add(const Group& group, std::span<const int> counts, int last_rank = INT32_MAX) {
+    for (int index = 0; const double count : counts) {
+      const int rank = std::min(index++, last_rank);
+      const float weight = group.first_weight + group.step * static_cast<float>(rank);
+      Add(Tr(Key("U", group.first_term + rank)), Truncate<std::int64_t>(count * weight));
+    }
+  }
+
+  std::array<std::string, 2> columns;
+
+ private:
+  int rows_ = 0;
+};
+
+Chart ChartOf(const Save& save, const DataRevival& revival) {
+  Chart chart;
+  chart.Add(Tr("P118"), revival.ReviveCount * kRevivalWeight);
+  chart.Add(Tr("P119"), revival.ClickReviveCoefficient);
+  chart.Add(Tr("P120"), save.ceocount);
+  chart.Add(kWorkers, save.albaLevels, kLastWorkerRank);
+  chart.Add(kBuildings, save.counter);
+  chart.Add(kPictures, save.counterp);
+  chart.Add(kPremiumWorkers, save.alba20Level, kLastWorkerRank);
+  chart.Add(kCompanies, save.counterM);
+  for (int number = 1; const int level : save.lv_city) {
+    chart.Add(Tr("P169") + ToText(number),
+              level * kCityWeight * number + Dungeon_GPCPopup::DivideCity(level));
+    ++number;
+  }
+  for (int index = 0; const std::int64_t weight : kPlanetWeights) {
+    chart.Add(Tr(Key("U", kFirstPlanetTerm + index)), save.isBoughtPlanets[index] * weight);
+    ++index;
+  }
+  return chart;
+}
+
+}  // namespace
+
+void Dungeon_GPCPopup::OnEnable() {
+  const Save& save = GameSave();
+  txt_titleTotalGPC->SetText(AmountLine("P111", save.GetTotalGoldbarPerClick()));
+  txt_infoTotalGPC->SetText(AmountLine("P113", save.GetTotalGoldbarPerClick()));
+  txt_infoPureGPC->SetText(AmountLine("P114", save.GetPureGoldbarPerClick()));
+  txt_infoBonusGPC->SetText(AddsLine("  "));
+
+  const Chart chart = ChartOf(save, Game().d_Revival);
+  txt_chart1->SetText(chart.columns[0]);
+  txt_chart2->SetText(chart.columns[1]);
+}
+
+}  // namespace drovik
