@@ -114,6 +114,35 @@ TEST_F(InventoryJourney, AWornPetCountsOnlyWhilePetsAreOn) {
   EXPECT_FLOAT_EQ(Game().click->GetTotalGPC(), per_tap);
 }
 
+TEST_F(InventoryJourney, ACouponRaisesAHiredWorker) {
+  SeedPlain("count1", 4);
+  SeedPlain("itemData_LvUpCoupon", std::string("0|0|1|1"));
+  Start();
+  Open(3);
+  Tap("Coupons0/OnClick3Up");
+  EXPECT_FALSE(CanPress("Coupons0/OnClick3Up"));
+  Tap("Coupons1/OnClick1Up");
+
+  Restart();
+  EXPECT_EQ(GameSave().albaLevels[0], 7);
+  EXPECT_EQ(GameSave().albaLevels[1], 0);
+  EXPECT_EQ(GameSave().GetAlbaLvUpCoupon(0, 2), 0);
+  EXPECT_EQ(GameSave().GetAlbaLvUpCoupon(1, 0), 1);
+}
+
+TEST_F(InventoryJourney, ABoughtPetLowersThePricesOnShow) {
+  SeedPlain("cash", 200);
+  Start();
+  Tap("OnClickMainMenuBtn:m_Building");
+  EXPECT_TRUE(Shows("200M"));
+  Back();
+  Open(2);
+  Buy("OnClickPet:7");
+  Back();
+  Tap("OnClickMainMenuBtn:m_Building");
+  EXPECT_TRUE(Shows("190M"));
+}
+
 TEST_F(InventoryJourney, RemembersItsTabAndSurvivesImpossibleChoices) {
   for (const char* key : {"InventoryTab", "otjang", "bg", "pet"}) SeedPlain(key, 999);
   Start();

@@ -100,6 +100,32 @@ TEST_F(Stories, TwoStoriesAskForARatingAtMostTwice) {
   EXPECT_EQ(PlainStore().GetInt("ShowRatePopup"), 2);
 }
 
+TEST_F(Stories, AnUnlockedStoryIsToldAndCanBeReplayedFromTheAlbum) {
+  SeedPlain("gold", 1e9f);
+  SeedPlain("ceocount", 199);
+  Start();
+  struct Unlock {
+    const char* menu;
+    const char* buy;
+    const char* card;
+  };
+  for (const auto& [menu, buy, card] : {Unlock{"m_Alba", "PurchaseAlba:0", "ShowAlbaCard:0"},
+                                        {"m_Building", "LandBuy:1", "LandSmallCard:1"},
+                                        {"m_Drovik", "PurchasedUpgrad", "OnClickRemember:0"}}) {
+    Tap(std::string("OnClickMainMenuBtn:") + menu);
+    Tap(buy);
+    const std::string line = TextOf("Line");
+    Back();
+    Back();
+
+    Tap(kOpenAlbum);
+    Tap(card);
+    EXPECT_EQ(TextOf("Line"), line);
+    Back();
+    Back();
+  }
+}
+
 TEST_F(Stories, TheAlbumHoldsWhatTheSaveHasUnlockedWhateverTheSwitchSays) {
   for (const char* key : {"count1", "count20alba3", "counter2", "counterp7", "counterM15",
                           "countCity1", "isBoughtPlanet0"}) {

@@ -54,7 +54,7 @@ void InventoryBuyItem::Purchase() {
   Game().click->SubtractCash(kPrice);
   Counts()[i - collection_.first_rare] = 1;
   GameSave().SaveItemData();
-  OnPurchased(i);
+  OnPurchased();
 
   OnClickIcon(i);
   Game().msgBox->SetResult(Name(i), Tr("A_purchased"));

@@ -57,7 +57,7 @@ class InventoryBuyItem : public Component {
   virtual std::string Effect(int i) const = 0;
   virtual void ShowPicture(int i) = 0;
   virtual void Choose(int i) = 0;
-  virtual void OnPurchased(int /*i*/) {}
+  virtual void OnPurchased() {}
 
   // The text of an effect that every item for sale has, whose term has "#" for the percentage.
   static std::string BoughtEffect(std::string_view term);

@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "core/state/save.h"
 #include "events/inventory/pet_container.h"
+#include "income/assets/total_asset.h"
 #include "platform/engine/services.h"
 #include "platform/widgets/text.h"
 
@@ -39,7 +40,8 @@ void InventoryPet::Choose(int i) {
   Game().petContainer->OnClickRare(i);
 }
 
-void InventoryPet::OnPurchased(int /*i*/) {
+void InventoryPet::OnPurchased() {
+  Game().totalAsset->SetCostBtnTexts();
   PlainStore().Flush();
 }
 

@@ -23,7 +23,7 @@ class InventoryPet final : public InventoryBuyItem {
   std::string Effect(int i) const override;
   void ShowPicture(int i) override;
   void Choose(int i) override;
-  void OnPurchased(int i) override;
+  void OnPurchased() override;
 
   void SetPetOnOffBtn();
   void SetPetImg();

@@ -17,6 +17,7 @@
 #include "platform/widgets/grid.h"
 #include "screens/events/inventory_items.h"
 #include "screens/events/wardrobe.h"
+#include "screens/income/coupons.h"
 #include "screens/kit/motion.h"
 #include "screens/kit/panels.h"
 #include "tapping/click.h"
@@ -143,6 +144,7 @@ InventoryPet& FillPets(const Tab& tab, Object& preview) {
 }
 
 void FillCoupons(const Tab& tab) {
+  AddCouponRows(tab.page, kit::kRowWidth);
   kit::AddSprite(tab.details, "Icon", {-222, 0, 80, 80}, "icons/ticket");
   kit::AddText(tab.details, "Hint", {46, 0, 430, 90}, kit::Dark(21, Align::Left),
                Tr("Inventory_CouponHint"));
