@@ -1,7 +1,5 @@
 #include "tapping/fever.h"
 
-#include <array>
-
 #include "core/game_manager.h"
 #include "core/sound_manager.h"
 #include "platform/engine/animator.h"
@@ -32,8 +30,7 @@ constexpr float kFadeSeconds = 0.3f;
 }  // namespace
 
 void Fever::OnStart() {
-  for (const Ref<Animator>& player : m_AlbasAnimator)
-    m_AlbasScale.push_back(player->object().scale);
+  for (int i = 0; i < kMusicians; ++i) m_AlbasScale[i] = m_AlbasAnimator[i]->object().scale;
   obj_FeverCoefficientText->Hide();
   for (const Musician& musician : kBand) {
     if (PlainStore().Has(musician.counter)) continue;
@@ -45,7 +42,6 @@ void Fever::OnStart() {
 void Fever::FeverOn() {
   SetFigureSpeed(kFeverSpeed);
   obj_FeverCoefficientText->Show();
-  if (m_AlbasAnimator.empty()) return;
   m_FeverAlbaIndex = Random().Range(0, kMusicians);
   Animator& player = *m_AlbasAnimator[m_FeverAlbaIndex];
   if (player.object().parent()->IsShown()) {
@@ -63,7 +59,7 @@ void Fever::FeverOff() {
   tween::Fade(*SoundManager::Instance()->feverAudioSource, 0, kFadeSeconds);
   CallAfter(kFadeSeconds, [this] { StopAudio(); });
   obj_FeverCoefficientText->Hide();
-  if (!m_AlbasAnimator.empty()) Spotlight(false);
+  Spotlight(false);
 }
 
 void Fever::StopAudio() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -19,7 +20,7 @@ class Fever final : public Component {
   std::vector<Ref<Animator>> m_AlbaAnimators;
   // The guitarist, the pianist and the fashionista. Each has the boolean "Fever", and its object's
   // parent is shown once it is hired.
-  std::vector<Ref<Animator>> m_AlbasAnimator;
+  std::array<Wire<Animator>, kMusicians> m_AlbasAnimator;
   Wire<Object> obj_FeverCoefficientText;
 
   void FeverOn();
@@ -32,7 +33,7 @@ class Fever final : public Component {
   void SetFigureSpeed(float speed);
   void Spotlight(bool on);
 
-  std::vector<Vec2> m_AlbasScale;
+  std::array<Vec2, kMusicians> m_AlbasScale;
   int m_FeverAlbaIndex = 0;
 };
 

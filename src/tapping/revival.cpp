@@ -6,6 +6,7 @@
 #include "core/sound_manager.h"
 #include "core/state/save.h"
 #include "core/state/wipes.h"
+#include "income/assets/total_asset.h"
 #include "platform/engine/services.h"
 #include "platform/text/number_format.h"
 #include "platform/text/rich_text.h"
@@ -80,6 +81,7 @@ void Revival::OnClickRevive() {
 void Revival::Revive() {
   GameSave().pause = true;
   DeleteRevivalKeys();
+  Game().totalAsset->TotalDonationFromPlanet = 0;
 }
 
 void Revival::OnClickCloseBtn() {

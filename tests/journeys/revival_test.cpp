@@ -30,6 +30,8 @@ TEST_F(Reviving, ItTradesTheRunForABonusAndKeepsTheRest) {
   for (const auto& [key, value] : kKept) SeedPlain(key, value);
   for (int land = 1; land <= 7; ++land) SeedPlain(Key("counter", land), 1);
   SeedPlain("gold", 1e9f);
+  SeedPlain("TotalDonationFromPlanet", 5e9f);
+  SeedPlain("nowpricehouse", 9e9f);
   SeedSecond("albaTrainingGpsLv0", 25);
   SeedSecond("skillLv1", 7);
   SeedSecond("ReviveCount", 2);
@@ -59,6 +61,8 @@ TEST_F(Reviving, ItTradesTheRunForABonusAndKeepsTheRest) {
   Restart();
   for (const auto& [key, value] : kLost) EXPECT_EQ(PlainStore().GetInt(key), 0) << key;
   for (const auto& [key, value] : kKept) EXPECT_EQ(PlainStore().GetInt(key), value) << key;
+  EXPECT_EQ(PlainStore().GetFloat("TotalDonationFromPlanet"), 0);
+  EXPECT_EQ(PlainStore().GetFloat("nowpricehouse"), GameSave().landCosts[0]);
   EXPECT_EQ(GameSave()._albaTrainingGpsLv[0], 0);
   EXPECT_EQ(GameSave()._skillLv[1], 7);
   EXPECT_EQ(Game().d_Antique._antiqueCnt[3], 2);

@@ -136,6 +136,34 @@ TEST_F(Tapping, TheFeverClimbsFiveStagesAndDrainsAgain) {
   EXPECT_EQ(wallet().m_FeverGageFillMount, 0);
 }
 
+TEST_F(Tapping, AHiredMusicianPlaysForTheLengthOfTheFever) {
+  const auto music = [this] {
+    return audio.VolumeOf("music/Rocker") + audio.VolumeOf("music/Pianist") +
+           audio.VolumeOf("music/Fashionistar");
+  };
+  const auto performances = [] {
+    return PlainStore().GetInt("Guitar") + PlainStore().GetInt("Pianist") +
+           PlainStore().GetInt("Fashionistar");
+  };
+  Start();
+  TapUntilStage(1);
+  EXPECT_EQ(music(), 0);
+  EXPECT_EQ(performances(), 0);
+  Kill();
+
+  for (const char* worker : {"count1", "count3", "count4"}) SeedPlain(worker, 1);
+  Start();
+  TapUntilStage(1);
+  EXPECT_GT(music(), 0);
+  while (wallet()._feverType > 0) player().Step();
+  Tap("PlayField", 2);  // back into the fever while the music is fading
+  Wait(0.5);
+  EXPECT_GT(music(), 0);
+  EXPECT_EQ(performances(), 2);
+  Wait(3);
+  EXPECT_EQ(music(), 0);
+}
+
 TEST_F(Tapping, AMouseFillsTheGaugeTwentyTimesAsFast) {
   device.info.is_phone = false;
   Start();
@@ -215,7 +243,10 @@ TEST_F(Tapping, TheBuffBoardAccountsForEveryFactorOfATap) {
   EXPECT_EQ(TextOf("Buff7"), "Revival :  + 200%");
   Back();
 
-  GameSave().AlbaLvUp(2);
+  wallet().AddGold(1e9f);
+  Tap("OnClickMainMenuBtn:m_Alba");
+  Wait(0.3);
+  Tap("PurchaseAlba:2");
   Wait(0.3);
   EXPECT_EQ(TextOf("AwakeningPopup/Panel/Picture/Total"), " + 150%");
   EXPECT_EQ(TextOf("BeforeAndAfter"), "Gold per tap\n277 -> 693");

@@ -108,8 +108,8 @@ void AddFigures(Stage& stage, ItemManager& shop) {
       AddPerformance(*animators[alba], figure);
     }
   }
-  for (const eAlbaType musician : kMusicians) {
-    Game().click->m_Fever->m_AlbasAnimator.emplace_back(animators[static_cast<int>(musician)]);
+  for (int seat = 0; const eAlbaType musician : kMusicians) {
+    Game().click->m_Fever->m_AlbasAnimator[seat++] = *animators[static_cast<int>(musician)];
   }
 }
 
