@@ -115,16 +115,18 @@ TEST_F(InventoryJourney, AWornPetCountsOnlyWhilePetsAreOn) {
 }
 
 TEST_F(InventoryJourney, ACouponRaisesAHiredWorker) {
-  SeedPlain("count1", 4);
+  SeedPlain("count1", 18);
   SeedPlain("itemData_LvUpCoupon", std::string("0|0|1|1"));
   Start();
   Open(3);
   Tap("Coupons0/OnClick3Up");
+  EXPECT_FALSE(CanPress("OnClickTab:0")) << "the awakening at level 20 is told in front";
+  player().FindShown("AwakeningPopup")->Hide();
   EXPECT_FALSE(CanPress("Coupons0/OnClick3Up"));
   Tap("Coupons1/OnClick1Up");
 
   Restart();
-  EXPECT_EQ(GameSave().albaLevels[0], 7);
+  EXPECT_EQ(GameSave().albaLevels[0], 21);
   EXPECT_EQ(GameSave().albaLevels[1], 0);
   EXPECT_EQ(GameSave().GetAlbaLvUpCoupon(0, 2), 0);
   EXPECT_EQ(GameSave().GetAlbaLvUpCoupon(1, 0), 1);

@@ -11,6 +11,7 @@
 #include "screens/core/dialog.h"
 #include "screens/kit/motion.h"
 #include "screens/stage.h"
+#include "tapping/alba20_msg.h"
 
 namespace drovik {
 namespace {
@@ -131,9 +132,9 @@ void StackWindows(Stage& stage) {
   const Messages& messages = *stage.windows.Get<Messages>();
   const int front = static_cast<int>(stage.windows.children().size()) - 1;
   for (Object* window :
-       {messages.prefebContainer.get(), messages.ratePopup.get(), &Game().msgBox->object(),
-        messages.obj_lackOfManaPopup.get(), messages.m_EconomizeWindow.get(),
-        stage.managers.Get<StorageWatch>()->window.get()}) {
+       {messages.prefebContainer.get(), &Game().alba20Msg->object(), messages.ratePopup.get(),
+        &Game().msgBox->object(), messages.obj_lackOfManaPopup.get(),
+        messages.m_EconomizeWindow.get(), stage.managers.Get<StorageWatch>()->window.get()}) {
     window->SetSiblingIndex(front);
   }
 }
