@@ -1,4 +1,5 @@
 #include "core/game_manager.h"
+#include "core/state/save.h"
 #include "core/ui/main_menu.h"
 #include "core/ui/messages.h"
 #include "core/ui/msgbox.h"
@@ -14,6 +15,21 @@ class Menu : public Journey {
     Wait(0.3);
   }
 };
+
+TEST_F(Menu, EntriesOpenSomethingThatTheBackKeyCloses) {
+  SeedPlain("ceocount", 500);
+  Start();
+  for (int index = 0; index < kMenuCount; ++index) {
+    const std::string entry = NameOf(static_cast<eMainMenu>(index));
+    if (entry == "b_Ranking" || entry == "b_Attendence") continue;  // these wait for a service
+    SCOPED_TRACE(entry);
+    Open(entry);
+    EXPECT_EQ(analytics.Count("Menu_" + entry), 1);
+    Back();
+    EXPECT_FALSE(IsShown("ConfirmQuit")) << "nothing was open";
+    Restart();
+  }
+}
 
 TEST_F(Menu, OnlyDroviksOwnPopupLeavesTheStreetWithinReach) {
   Start();
@@ -35,6 +51,15 @@ TEST_F(Menu, TheWorkersPopupNamesTheAntiquesBonuses) {
   EXPECT_EQ(TextOf("Head/Buff"), "Antiques: income +3%, prices -1.4%");
   Open("m_Picture");
   EXPECT_FALSE(Shows("Antiques: income"));
+}
+
+TEST_F(Menu, TheAssetPopupsShowTheCatsBonusWhileItIsWorn) {
+  Start();
+  Open("m_Picture");
+  EXPECT_FALSE(IsShown("PetBadge/Bonus"));
+  GameSave().pet = 1;
+  Open("m_Picture");
+  EXPECT_EQ(TextOf("PetBadge/Bonus"), "+20 %");
 }
 
 TEST_F(Menu, TheDungeonIsLockedBelowLevel500) {

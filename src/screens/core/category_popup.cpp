@@ -1,5 +1,6 @@
 #include "screens/core/category_popup.h"
 
+#include "core/ui/asset_buff_pet.h"
 #include "core/ui/menu_popup.h"
 #include "platform/engine/curve.h"
 #include "platform/engine/services.h"
@@ -27,6 +28,7 @@ class CategoryFrame final : public Component {
   };
 
   Wire<Object> shade;  // over the street, behind the full-height popup only
+  Wire<Object> hud;    // faded out then, or its buttons would peep over the edges
   Wire<Object> ground;
   Wire<Object> head;
   Wire<Text> title;
@@ -35,12 +37,14 @@ class CategoryFrame final : public Component {
 
  private:
   void OnEnable() override { progress_ = 0; }
+  void OnDisable() override { hud->alpha = 1; }
 
   void OnLateFrame() override {
     progress_ = std::min(1.0f, progress_ + Time().unscaled_delta() / kSlideSeconds);
     object().position.y = (Eased(Ease::Spring, progress_) - 1) * kSlideDistance;
     shade->position.y = kStreetBand.y - object().position.y;
     shade->SetShown(object().size == MenuPopup::fullRectSize);
+    hud->alpha = shade->IsShown() ? 0 : 1;
 
     const float top = kCategoryPopupMiddle.y + object().size.y / 2 + kCollar;
     head->position.y = top;
@@ -62,6 +66,14 @@ Text& AddRibbonPart(Stage& stage, std::string name) {
   return AddHidden(stage.category_popup, std::move(name)).Add<Text>();
 }
 
+// The cat sits on the frame's left shoulder while it makes assets rise faster.
+void AddPetBadge(Object& panel) {
+  Object& badge = panel.AddChild("PetBadge", {-232, panel.size.y / 2 + 46});
+  auto& buff = badge.Add<AssetBuffPet>();
+  buff.buffPetImg = AddSprite(badge, "Pet", {0, 10, 62, 62}, "pets/pet2");
+  buff.buffPetTxt = AddText(badge, "Bonus", {0, -28, 110, 26}, Outlined(20));
+}
+
 }  // namespace
 
 void BuildCategoryPopup(Stage& stage) {
@@ -72,10 +84,16 @@ void BuildCategoryPopup(Stage& stage) {
     popup.panels[entry] = *stage.panels[entry];
   }
 
+  using enum eMainMenu;
+  for (const eMainMenu assets : {m_Building, m_Picture, m_AlbaHappy, m_Mna}) {
+    AddPetBadge(*stage.panels[static_cast<int>(assets)]);
+  }
+
   Object& back = root.AddChild("Back");
   back.SetSiblingIndex(0);
   frame.shade = AddSlab(back, "Shade", kStreetBand, Flat(kInk.WithAlpha(0.5f))).object();
   frame.shade->Add<Blocker>();
+  frame.hud = stage.hud;
   frame.ground = AddPanel(back, "Ground", {0, 0, kFrameWidth, 0});
 
   Object& head = root.AddChild("Head");
