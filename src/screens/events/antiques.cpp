@@ -1,3 +1,4 @@
+#include "core/ui/notice_controller.h"
 #include "events/antiques/antique_enforce.h"
 #include "events/antiques/antique_manager.h"
 #include "events/antiques/antique_slot.h"
@@ -126,9 +127,11 @@ void AddResultPopup(AntiqueManager& manager, Object& windows) {
 
 }  // namespace
 
-void BuildAntiques(Object& panel, Object& windows) {
+void BuildAntiques(Object& panel, Object& windows, NoticeController& notices) {
   AntiqueManager& manager = panel.Add<AntiqueManager>();
   AddCounter(manager, panel);
+  notices.antiqueMarks.emplace_back(
+      kit::AddNoticeMark(manager.btn_drawAd->object(), kDrawButton / 2 - Vec2{5, 4}));
 
   const Rect box = panel.box();
   Object& list = kit::AddList(panel, "Antiques",

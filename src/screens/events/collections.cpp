@@ -1,6 +1,7 @@
 #include "screens/events/collections.h"
 
 #include "core/game_manager.h"
+#include "core/ui/notice_controller.h"
 #include "core/ui/main_menu_entry.h"
 #include "core/ui/prefeb_list.h"
 #include "events/achievements/achievement_notify.h"
@@ -17,7 +18,7 @@ void BuildCollections(Stage& stage) {
   };
   RegisterStories();
   BuildAlbum(panel(eMainMenu::b_Card));
-  BuildAntiques(panel(eMainMenu::m_AntiqueJar), stage.windows);
+  BuildAntiques(panel(eMainMenu::m_AntiqueJar), stage.windows, *stage.managers.Get<NoticeController>());
 
   Resources& resources = SceneResources();
   resources.Register(PrefebList::Path(PrefebList::Inventory), BuildInventory);

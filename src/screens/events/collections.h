@@ -2,6 +2,7 @@
 
 namespace drovik {
 
+class NoticeController;
 class Object;
 struct Stage;
 
@@ -11,7 +12,7 @@ void BuildCollections(Stage& stage);
 // Its parts.
 void RegisterStories();
 void BuildAlbum(Object& panel);
-void BuildAntiques(Object& panel, Object& windows);
+void BuildAntiques(Object& panel, Object& windows, NoticeController& notices);
 // The templates of two popups.
 void BuildInventory(Object& window);
 void BuildAchievementBoard(Object& window);
