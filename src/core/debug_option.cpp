@@ -8,6 +8,7 @@
 #include "core/time/timer_manager.h"
 #include "platform/engine/numbers.h"
 #include "tapping/click.h"
+#include "events/goblin/treasure_goblin.h"
 
 namespace drovik {
 namespace {
@@ -58,6 +59,7 @@ void DebugOption::OnClickTreasureNoCooltime() {
   if (!IsDebugMode()) return;
   GameSave().countTreasure = 1;
   Game().debugMode->TreasureDrovikNoCoolTime = true;
+  Game().treasureGoblin->StartTimer();
 }
 
 void DebugOption::OnClickTreasureExpUp() {

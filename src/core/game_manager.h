@@ -21,6 +21,7 @@ class BG;
 class Card;
 class CoolTimeMgr;
 class DebugMode;
+class FlyingAd;
 class MainMenu;
 class Msgbox;
 class ObjectManager;
@@ -28,6 +29,7 @@ class Otjang;
 class PetContainer;
 class Save;
 class TotalAsset;
+class TreasureGoblin;
 class UpgradManager;
 
 // The registry: the road by which one feature reaches another, and the owner of the features' data
@@ -44,6 +46,8 @@ class GameManager final : public Component, public Single<GameManager> {
   Wire<CoolTimeMgr> cooltimeMgr;
   Wire<Ad_Admob> ad_admob;
   Wire<DebugMode> debugMode;
+  Wire<TreasureGoblin> treasureGoblin;
+  Wire<FlyingAd> flyingAd;
   Wire<MainMenu> mainMenu;
   Wire<Msgbox> msgBox;
   Wire<AchievementNotify> achievementNotify;

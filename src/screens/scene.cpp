@@ -9,6 +9,7 @@
 #include "screens/stage.h"
 #include "screens/street.h"
 #include "screens/tapping/tapping.h"
+#include "screens/events/events.h"
 
 namespace drovik {
 
@@ -35,6 +36,7 @@ void BuildScene(Object& root) {
   BuildCollections(stage);
 
   // Events.
+  BuildEvents(stage);
 
   // Services.
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/currency_converter.h"
 #include "core/game_manager.h"
 #include "core/state/save.h"
 #include "core/time/cool_time_mgr.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/services.h"
 #include "platform/text/strings.h"
 #include "tapping/click.h"
+#include "events/flying_can/flying_ad.h"
 
 namespace drovik {
 namespace {
@@ -21,7 +21,6 @@ constexpr std::string_view kGrantCountKey = "AdCount";
 constexpr int kRandomManaCoolSeconds = 1800;
 constexpr int kBuffSecondsPerGrant = 600;
 constexpr int kMaxBuffSeconds = 3600;
-constexpr float kFlyingCanSeconds = 600;
 constexpr float kMessageSeconds = 1.5f;
 
 }  // namespace
@@ -62,7 +61,7 @@ bool Ad_Admob::Reward(eADMOB_REWARD_TYPE type) {
       GrantGoldBuff();
       break;
     case FlyingCan:
-      GrantFlyingCan();
+      Game().flyingAd->Pay(true);
       break;
     default:
       finishedAd.Raise();
@@ -97,13 +96,6 @@ void Ad_Admob::GrantGoldBuff() {
   const bool full = save._buffAdCnt == Save::kFullBuffCount;
   Messages::Instance()->ShowDefaultMessage(Tr(full ? "MsgBuff3x" : "MsgBuff10min"),
                                            kMessageSeconds);
-}
-
-void Ad_Admob::GrantFlyingCan() {
-  Game().click->AddGold(GameSave().GetGoldOfFlyingCan(true));
-  // The message leaves out what the antique camera adds.
-  const std::string gold = GoldText(kFlyingCanSeconds * GameSave().GetGoldPerSec());
-  Messages::Instance()->ShowDefaultMessage(Replace(Tr("U522"), "#", gold), kMessageSeconds);
 }
 
 }  // namespace drovik

@@ -48,7 +48,6 @@ class Ad_Admob final : public Component {
   bool GrantOneMana();
   void GrantRandomMana();
   void GrantGoldBuff();
-  void GrantFlyingCan();
 };
 
 }  // namespace drovik

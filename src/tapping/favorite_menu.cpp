@@ -8,6 +8,7 @@
 #include "tapping/click.h"
 #include "tapping/favorite_menu_button.h"
 #include "tapping/items.h"
+#include "events/goblin/treasure_goblin.h"
 
 namespace drovik {
 namespace {
@@ -26,6 +27,7 @@ void Remember(int state) {
 }  // namespace
 
 void FavoriteMenu::SkillPlay(int index) {
+  if (Game().treasureGoblin->IS_PLAYING()) return;
   if (index < 0 || index >= kBoostCount) return;
   Click& click = *Game().click;
   if (click.items->IsRunning(BoostType(index))) return;

@@ -7,6 +7,7 @@
 #include "dungeon/play_dungeons.h"
 #include "platform/engine/services.h"
 #include "platform/widgets/text.h"
+#include "core/ui/back_key_override.h"
 
 namespace drovik {
 namespace {
@@ -14,6 +15,12 @@ namespace {
 constexpr int kGoldenMana = 1;
 constexpr int kSavingFrameRate = 20;
 constexpr int kFullFrameRate = 60;
+
+bool AnswersBackKey(const Object& window) {
+  const auto* own = window.Get<BackKeyOverride>();
+  if (own) own->Run();
+  return own != nullptr;
+}
 
 }  // namespace
 
@@ -42,7 +49,7 @@ void Messages::ShowAttendancePopup() {
 }
 
 void Messages::finishGetServerTime() {
-  if (obj_AttendancePopup) obj_AttendancePopup->Show();
+  obj_AttendancePopup->Show();
 }
 
 void Messages::EconomizeWindowOn() {
@@ -82,11 +89,12 @@ Object* Messages::GetActiveWin() const {
 
 bool Messages::CloseActiveWin() {
   if (Object* popup = GetActivePrefebWin()) {
-    popup->Destroy();
+    if (!AnswersBackKey(*popup)) popup->Destroy();
     return true;
   }
   Object* window = GetActiveWin();
   if (!window) return false;
+  if (AnswersBackKey(*window)) return true;
 
   if (window->tag == PlayDungeons::kTag) {
     _playDungeons->DungeonPressBackButton();

@@ -22,7 +22,7 @@ class Messages final : public Component, public Single<Messages> {
   Wire<Text> messageBoardText;
   Wire<Object> obj_lackOfManaPopup;
   Wire<Text> txt_lackOfManaPopup_msg;
-  Ref<Object> obj_AttendancePopup;
+  Wire<Object> obj_AttendancePopup;
   Wire<Object> m_Option;
   Wire<Object> m_EconomizeWindow;
   Wire<Object> ratePopup;
