@@ -1,0 +1,57 @@
+const PIXELS_PER_WHEEL_LINE = 24;
+
+// Fingers, the mouse's main button, its wheel, and Escape as the back key.
+export function forwardInput(screen, game) {
+  const { canvas } = screen;
+  const down = new Set();
+
+  canvas.addEventListener('pointerdown', (event) => {
+    if (event.button !== 0) return;
+    down.add(event.pointerId);
+    canvas.setPointerCapture(event.pointerId);
+    game.pointerDown(event.pointerId, ...screen.toCanvas(event));
+  });
+  canvas.addEventListener('pointermove', (event) => {
+    if (down.has(event.pointerId)) game.pointerMove(event.pointerId, ...screen.toCanvas(event));
+  });
+  canvas.addEventListener('pointerup', (event) => {
+    if (down.delete(event.pointerId)) game.pointerUp(event.pointerId, ...screen.toCanvas(event));
+  });
+  canvas.addEventListener('pointercancel', (event) => {
+    if (down.delete(event.pointerId)) game.pointerCancel(event.pointerId);
+  });
+  canvas.addEventListener(
+    'wheel',
+    (event) => {
+      const step = event.deltaMode === WheelEvent.DOM_DELTA_PIXEL ? 1 : PIXELS_PER_WHEEL_LINE;
+      game.wheel(...screen.toCanvas(event), (event.deltaX + event.deltaY) * step);
+    },
+    { passive: true },
+  );
+  addEventListener('keydown', (event) => {
+    if (event.key === 'Escape' && !event.repeat) game.pressBack();
+  });
+
+  // Some browsers zoom on a double tap, or magnify on a long press, whatever the style sheet says.
+  for (const type of ['touchend', 'contextmenu']) {
+    canvas.addEventListener(type, (event) => event.cancelable && event.preventDefault());
+  }
+}
+
+// The page stands on an extra entry of the history. Going back from it presses the back key, and
+// the page steps forward again. Browsers skip entries that were added before the first touch.
+export function forwardBackGesture(game) {
+  const PLAYING = 'playing';
+  addEventListener(
+    'pointerup',
+    () => {
+      if (history.state !== PLAYING) history.pushState(PLAYING, '');
+    },
+    { once: true },
+  );
+  addEventListener('popstate', (event) => {
+    if (event.state === PLAYING) return;
+    game.pressBack();
+    history.forward();
+  });
+}

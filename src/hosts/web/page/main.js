@@ -1,0 +1,110 @@
+// Starts the game: fetches what it needs, lends it the ports and runs it while the page is seen.
+
+import { fetchFile, fetchJson } from './files.js';
+import { loadTypeface } from './fonts.js';
+import { FrameLoop } from './frame_loop.js';
+import { forwardBackGesture, forwardInput } from './input.js';
+import { Memory } from './memory.js';
+import { analyticsPort } from './ports/analytics.js';
+import { assetsPort } from './ports/assets.js';
+import { audioPort } from './ports/audio.js';
+import { devicePort } from './ports/device.js';
+import { displayPort } from './ports/display.js';
+import { recordsPort } from './ports/records.js';
+import { settingsPort } from './ports/settings.js';
+import { storagePort } from './ports/storage.js';
+import { systemPort } from './ports/system.js';
+import { webPort } from './ports/web.js';
+import { claimSave, Save } from './save.js';
+import { Screen } from './screen.js';
+import { Shelf } from './shelf.js';
+import { Speaker } from './speaker.js';
+
+const TROUBLE = 'Drovik cannot run just now. Tap to try again.';
+
+// A page cannot close itself, so it shows the game's icon, which starts it again.
+function offerRestart(message) {
+  document.querySelector('#trouble').textContent = message;
+  const button = document.querySelector('#restart');
+  button.hidden = false;
+  button.onclick = () => location.reload();
+}
+
+function fail(error) {
+  console.error(error);
+  offerRestart(TROUBLE);
+}
+
+async function compile(path) {
+  const response = await fetchFile(path);
+  // Compiling while it arrives needs a server that names the type.
+  return response.headers.get('Content-Type') === 'application/wasm'
+    ? WebAssembly.compileStreaming(response)
+    : WebAssembly.compile(await response.arrayBuffer());
+}
+
+function run(game, speaker) {
+  const loop = new FrameLoop(game.frame, (error) => {
+    document.removeEventListener('visibilitychange', followVisibility);
+    removeEventListener('pagehide', leave);
+    speaker.setInBackground(true);
+    if (error) fail(error);
+    else offerRestart('');
+  });
+  function followVisibility() {
+    speaker.setInBackground(document.hidden);
+    if (!document.hidden) return loop.resume();
+    loop.pause();
+    game.goToBackground();
+  }
+  function leave(event) {
+    if (!event.persisted) game.quit();
+  }
+  document.addEventListener('visibilitychange', followVisibility);
+  addEventListener('pagehide', leave);
+  if (!document.hidden) loop.resume();
+}
+
+async function start() {
+  const screen = new Screen(document.querySelector('canvas'), fail);
+  const [module, contents, texts, settings, ownsSave] = await Promise.all([
+    compile('drovik.wasm'),
+    fetchJson('contents.json'),
+    fetchJson('texts.json'),
+    fetchJson('settings.json'),
+    claimSave(),
+    loadTypeface(document.fonts),
+  ]);
+  screen.setArt(contents.art);
+
+  const memory = new Memory();
+  const shelf = new Shelf();
+  const speaker = new Speaker(contents.clips);
+  const { exports: game } = await WebAssembly.instantiate(module, {
+    analytics: analyticsPort(memory, shelf),
+    assets: assetsPort(memory, texts),
+    audio: audioPort(memory, speaker),
+    device: devicePort(memory),
+    display: displayPort(memory, screen, contents.art),
+    records: recordsPort(memory, shelf),
+    settings: settingsPort(memory, settings),
+    storage: storagePort(memory, new Save(shelf, ownsSave)),
+    web: webPort(memory),
+    wasi_snapshot_preview1: systemPort(memory),
+  });
+  memory.attach(game);
+  game._initialize();
+  game.start();
+
+  forwardInput(screen, game);
+  forwardBackGesture(game);
+  run(game, speaker);
+  await screen.firstPainted;
+  performance.mark('playable');
+
+  speaker.fetchEffects();
+  // Without it the game only needs the network to start.
+  navigator.serviceWorker?.register('service_worker.js').catch(console.warn);
+}
+
+start().catch(fail);

@@ -1,0 +1,128 @@
+import { box, contains, heightOf, overlaps, widthOf } from './boxes.js';
+import { addRegion, forEachChange } from './damage.js';
+import { keyAt, Kind, readCommand } from './frame.js';
+import { Rasters } from './rasters.js';
+import { RoundRect } from './round_rect.js';
+import { Stamp } from './stamp.js';
+import { textPicture } from './text.js';
+
+const SURROUND = '#1d1626';
+// More than one, since a swing passes through the same value on both sides of its turn.
+const FRAMES_TO_REST = 3;
+
+function clipTo(context, area) {
+  context.save();
+  context.resetTransform();
+  context.beginPath();
+  context.rect(area.left, area.top, widthOf(area), heightOf(area));
+  context.clip();
+}
+
+// Keeps a canvas showing the latest frame by repainting only the regions that have changed.
+// A frame is a list of items, RoundRects and Stamps; one whose record is unchanged lives on.
+export class Painter {
+  #canvas;
+  #context;
+  #art;
+  #rasters = new Rasters();
+  #language = 'en';
+  #items = [];
+  #byKey = new Map();
+  #damaged = [];
+
+  constructor(canvas, art) {
+    this.#canvas = canvas;
+    this.#context = canvas.getContext('2d', { alpha: false });
+    this.#art = art;
+  }
+
+  resize({ width, height }) {
+    if (width === this.#canvas.width && height === this.#canvas.height) return;
+    Object.assign(this.#canvas, { width, height });
+    this.forgetAll();
+  }
+
+  setLanguage(language) {
+    if (language === this.#language) return;
+    this.#language = language;
+    this.forgetFrame();
+  }
+
+  // The next frame is painted whole.
+  forgetFrame() {
+    this.#items = [];
+    this.#byKey.clear();
+    this.#damaged = [box(0, 0, this.#canvas.width, this.#canvas.height)];
+  }
+
+  forgetAll() {
+    this.forgetFrame();
+    this.#rasters.trim(0, []);
+  }
+
+  paint(frame) {
+    const items = this.#read(frame);
+    forEachChange(this.#items, items, (item) => addRegion(this.#damaged, item.bounds));
+    this.#items = items;
+    this.#repaint(FRAMES_TO_REST);
+  }
+
+  // Treats everything as at rest.
+  settle() {
+    if (this.#items.length > 0) this.#repaint(0);
+  }
+
+  #read(frame) {
+    const items = [];
+    const byKey = new Map();
+    for (let at = 0; at < frame.length; at += frame[at]) {
+      const key = keyAt(frame, at + 1);
+      const item = this.#byKey.get(key) ?? this.#make(readCommand(frame, at, this.#canvas));
+      if (!item) continue;
+      item.age++;
+      items.push(item);
+      byKey.set(key, item);
+    }
+    this.#byKey = byKey;
+    return items;
+  }
+
+  // Null for a sprite that has yet to arrive.
+  #make(command) {
+    if (command.kind === Kind.RoundRect) return new RoundRect(command);
+    const picture =
+      command.kind === Kind.Glyphs
+        ? textPicture(command.run, this.#language)
+        : this.#art.picture(command.sprite, command.color.rgb);
+    return picture && new Stamp(command, picture, this.#rasters);
+  }
+
+  #repaint(restingAge) {
+    for (const item of this.#items) {
+      if (item.age >= restingAge && item.rest()) addRegion(this.#damaged, item.bounds);
+    }
+    for (const region of this.#damaged) this.#paintRegion(region);
+    this.#damaged = [];
+    this.#rasters.trim(this.#canvas.width * this.#canvas.height, this.#items);
+  }
+
+  #paintRegion(region) {
+    const context = this.#context;
+    const items = this.#items;
+    clipTo(context, region);
+    const ground = items.findLastIndex((item) => item.hides(region));
+    if (ground < 0) {
+      context.fillStyle = SURROUND;
+      context.fillRect(region.left, region.top, widthOf(region), heightOf(region));
+    }
+    for (let i = Math.max(ground, 0); i < items.length; i++) {
+      const item = items[i];
+      if (!overlaps(item.bounds, region)) continue;
+      const cut = item.cutBy && !contains(item.cutBy, region);
+      if (cut) clipTo(context, item.cutBy);
+      item.paint(context);
+      if (cut) context.restore();
+    }
+    context.restore();
+  }
+}

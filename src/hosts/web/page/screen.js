@@ -1,0 +1,58 @@
+import { CANVAS_HEIGHT, CANVAS_WIDTH } from './painter/boxes.js';
+
+// The page's side of the canvas. It keeps it as large as fits, on whole device pixels, and sends
+// frames to the painter, a worker that does all of the drawing.
+export class Screen {
+  #painter = new Worker(new URL('painter/main.js', import.meta.url), { type: 'module' });
+  #place = new DOMRect();
+
+  constructor(canvas, onError) {
+    this.canvas = canvas;
+    this.firstPainted = new Promise((resolve) => {
+      this.#painter.onmessage = resolve;
+    });
+    this.#painter.onerror = (event) => onError(new Error(`painter: ${event.message}`));
+    const surface = canvas.transferControlToOffscreen();
+    this.#painter.postMessage({ surface }, [surface]);
+    this.#fit();
+    new ResizeObserver(() => this.#fit()).observe(canvas.parentElement);
+    // Zooming and moving to another display change the pixel ratio.
+    addEventListener('resize', () => this.#fit());
+  }
+
+  setArt(art) {
+    this.#painter.postMessage({ art });
+  }
+
+  setLanguage(language) {
+    document.documentElement.lang = language;
+    this.#painter.postMessage({ language });
+  }
+
+  show(frame) {
+    this.#painter.postMessage({ frame }, [frame.buffer]);
+  }
+
+  // Where an event happened in the game's units, with y up.
+  toCanvas({ clientX, clientY }) {
+    const { left, bottom, width, height } = this.#place;
+    return [((clientX - left) / width) * CANVAS_WIDTH, ((bottom - clientY) / height) * CANVAS_HEIGHT];
+  }
+
+  #fit() {
+    const room = this.canvas.parentElement.getBoundingClientRect();
+    const ratio = devicePixelRatio;
+    const scale = Math.min(room.width / CANVAS_WIDTH, room.height / CANVAS_HEIGHT) * ratio;
+    const width = Math.max(1, Math.round(CANVAS_WIDTH * scale));
+    const height = Math.max(1, Math.round(CANVAS_HEIGHT * scale));
+    const margin = (space, pixels) => `${Math.round((space * ratio - pixels) / 2) / ratio}px`;
+    Object.assign(this.canvas.style, {
+      left: margin(room.width, width),
+      top: margin(room.height, height),
+      width: `${width / ratio}px`,
+      height: `${height / ratio}px`,
+    });
+    this.#place = this.canvas.getBoundingClientRect();
+    this.#painter.postMessage({ size: { width, height } });
+  }
+}

@@ -1,0 +1,137 @@
+// Chromium as a phone, with the packed site served to it.
+
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { serve } from '../../tools/web/server.js';
+
+export const ROOT = fileURLToPath(new URL('../..', import.meta.url));
+export const SCREEN = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 };
+const FRAME_MS = 17;
+
+export const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
+// Waits for `probe` to give something true. The patience only matters when a test is failing.
+export async function until(probe, what) {
+  for (const end = Date.now() + 30_000; Date.now() < end; await sleep(50)) {
+    const found = await probe();
+    if (found) return found;
+  }
+  throw new Error(`gave up waiting until ${what}`);
+}
+
+export function launchBrowser() {
+  return chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium' });
+}
+
+// One page of the game. Places are on the game's canvas, [x, y] from its bottom left corner.
+class Tab {
+  constructor(page, session) {
+    this.page = page;
+    this.session = session;
+  }
+
+  async playable() {
+    const marked = () => performance.getEntriesByName('playable')[0]?.startTime;
+    const milliseconds = await until(() => this.page.evaluate(marked), 'the game is playable');
+    this.canvas = await this.page.locator('canvas').boundingBox();
+    return milliseconds;
+  }
+
+  async reload() {
+    await this.page.reload();
+    await this.playable();
+  }
+
+  async frames(count) {
+    await this.page.evaluate(async (left) => {
+      while (left-- > 0) await new Promise(requestAnimationFrame);
+    }, count);
+  }
+
+  async touch(type, places) {
+    const { x, y, width, height } = this.canvas;
+    const touchPoints = places.map(([across, up], id) => ({
+      id,
+      x: x + (across / 600) * width,
+      y: y + (1 - up / 1024) * height,
+    }));
+    await this.session.send('Input.dispatchTouchEvent', { type, touchPoints });
+  }
+
+  // One finger to each place, all down together.
+  async tap(...places) {
+    await this.touch('touchStart', places);
+    await this.frames(2);
+    await this.touch('touchEnd', []);
+    await this.frames(2);
+  }
+
+  // The finger stops before it lifts, so a list does not glide on.
+  async drag([x, y], [toX, toY], steps = 12) {
+    await this.touch('touchStart', [[x, y]]);
+    for (let step = 1; step <= steps; step++) {
+      await this.touch('touchMove', [[x + ((toX - x) * step) / steps, y + ((toY - y) * step) / steps]]);
+      await sleep(FRAME_MS);
+    }
+    await this.frames(30);
+    await this.touch('touchEnd', []);
+  }
+
+  // A browser under remote control never hides a page, so the page is told that it has.
+  setHidden(hidden) {
+    return this.page.evaluate((value) => {
+      Object.defineProperty(document, 'hidden', { value, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+  }
+
+  // What the browser's storage holds for a key, which is a commit behind the game.
+  async stored(key) {
+    const rows = JSON.parse(await this.page.evaluate(() => localStorage.getItem('drovik.save') ?? '[]'));
+    return rows.find((row) => row[1] === key)?.[3];
+  }
+
+  screenshot(path) {
+    return this.page.screenshot({ clip: this.canvas, path });
+  }
+}
+
+// A phone that has never seen the site. `items` are put in its local storage.
+export async function newPhone(browser, { items = {}, ...options } = {}) {
+  const requests = [];
+  const site = await serve(`${ROOT}/build/web`, 0, (path, bytes) => requests.push({ path, bytes }));
+  const localStorage = Object.entries(items).map(([name, value]) => ({ name, value }));
+  const origins = localStorage.length > 0 ? [{ origin: new URL(site.url).origin, localStorage }] : [];
+  const context = await browser.newContext({
+    ...SCREEN,
+    isMobile: true,
+    hasTouch: true,
+    locale: 'en-GB',
+    storageState: { cookies: [], origins },
+    ...options,
+  });
+  // Errors, and the faults in its content that the game logs.
+  const complaints = [];
+  context.on('weberror', (error) => complaints.push(error.error().stack));
+  context.on('console', (line) => {
+    if (line.type() === 'error' || line.text().startsWith('drovik:')) complaints.push(line.text());
+  });
+
+  return {
+    context,
+    site,
+    requests,
+    complaints,
+    async open() {
+      const page = await context.newPage();
+      const tab = new Tab(page, await context.newCDPSession(page));
+      await page.goto(site.url);
+      await tab.playable();
+      return tab;
+    },
+    async close() {
+      await context.close();
+      site.close();
+    },
+  };
+}
