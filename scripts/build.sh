@@ -20,3 +20,10 @@ build() (
     cmake --preset "$preset" --log-level=WARNING >/dev/null &&
     cmake --build --preset "$preset" --parallel "$(job_count)" --target "${@:-all}" >&2
 )
+
+# Builds the site, and installs what package-lock.json names for playing it, if that has changed.
+prepare_browser() (
+  build web && cd "$ROOT" || exit
+  [[ node_modules/.package-lock.json -nt package-lock.json ]] ||
+    npm ci --ignore-scripts --no-audit --no-fund >&2
+)

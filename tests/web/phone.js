@@ -7,6 +7,7 @@ import { serve } from '../../tools/web/server.js';
 export const ROOT = fileURLToPath(new URL('../..', import.meta.url));
 export const SCREEN = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 };
 const FRAME_MS = 17;
+const CONTENT_FAULT = /^drovik: (missing|unwired|text does not fit)/;
 
 export const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 
@@ -114,7 +115,7 @@ export async function newPhone(browser, { items = {}, ...options } = {}) {
   const complaints = [];
   context.on('weberror', (error) => complaints.push(error.error().stack));
   context.on('console', (line) => {
-    if (line.type() === 'error' || line.text().startsWith('drovik:')) complaints.push(line.text());
+    if (line.type() === 'error' || CONTENT_FAULT.test(line.text())) complaints.push(line.text());
   });
 
   return {

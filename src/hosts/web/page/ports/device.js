@@ -48,6 +48,6 @@ export function devicePort(memory) {
       if (!awake) keepScreenAwake();
       awake = true;
     },
-    log: (line) => console.warn(`drovik: ${memory.text(line)}`),
+    log: (line) => console.debug(`drovik: ${memory.text(line)}`),
   };
 }

@@ -2,16 +2,9 @@ const SUCCESS = 0;
 const BAD_DESCRIPTOR = 8;
 const VIEW_BYTES = 8;
 
-// The little that the C library asks of a system: no files, no environment, and somewhere to put
-// its last words before it aborts.
+// The little that the C library asks of a system: somewhere to put its last words before it aborts.
 export function systemPort(memory) {
   return {
-    environ_get: () => SUCCESS,
-    environ_sizes_get(count, bytes) {
-      memory.setNumber(Uint32Array, count, 0);
-      memory.setNumber(Uint32Array, bytes, 0);
-      return SUCCESS;
-    },
     fd_close: () => BAD_DESCRIPTOR,
     fd_seek: () => BAD_DESCRIPTOR,
     fd_write(_descriptor, views, count, written) {
@@ -19,9 +12,6 @@ export function systemPort(memory) {
       console.error(pieces.join(''));
       memory.setNumber(Uint32Array, written, new Blob(pieces).size);
       return SUCCESS;
-    },
-    proc_exit(status) {
-      throw new Error(`the game ended with status ${status}`);
     },
   };
 }
