@@ -15,6 +15,7 @@ class Probe final : public Component {
   explicit Probe(std::string& log) : log_(log) {}
 
   std::function<void()> on_create;
+  std::function<void()> on_disable;
   bool logs_frames = false;
 
  private:
@@ -33,7 +34,10 @@ class Probe final : public Component {
   void OnFrame() override { NoteFrame("frame"); }
   void OnLateFrame() override { NoteFrame("late"); }
   void OnContact(Collider& other) override { Note(other.object().name().c_str()); }
-  void OnDisable() override { Note("disable"); }
+  void OnDisable() override {
+    Note("disable");
+    if (on_disable) on_disable();
+  }
   void OnDestroy() override { Note("destroy"); }
 
   std::string& log_;

@@ -20,7 +20,9 @@ std::string Object::Path() const {
 void Object::SetShown(bool on) {
   if (on == switched_on_ || doomed_) return;
   switched_on_ = on;
-  if (parent_ && !parent_->shown_) return;
+  // Switching off goes on even under a hidden parent: the parent may be in the middle of hiding,
+  // and will now pass this child by.
+  if (on && parent_ && !parent_->shown_) return;
   // All flags first, so that every step that runs sees the finished state.
   MarkShown(on);
   SyncComponents();

@@ -146,5 +146,16 @@ TEST_F(LifeCycle, AContactIsToldOnceAndOnlyWhereThereIsATag) {
   EXPECT_EQ(TakeLog(), "coin.icon icon.coin ");
 }
 
+TEST_F(LifeCycle, AChildHiddenByItsParentsDisableStepIsDisabledToo) {
+  StartEmpty();
+  Probe& parent = SpawnProbe("parent");
+  Object& child = parent.object().Spawn("child", [this](Object& o) { o.Add<Probe>(log); });
+  parent.on_disable = [&child] { child.Hide(); };
+  TakeLog();
+
+  parent.Hide();
+  EXPECT_EQ(TakeLog(), "parent.disable child.disable ");
+}
+
 }  // namespace
 }  // namespace drovik
