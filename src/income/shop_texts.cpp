@@ -13,9 +13,9 @@ std::string PriceText(float gold) {
   return GoldText(gold) + Tr("U465");
 }
 
-std::string IncomeStepText(float now, float next) {
+std::string IncomeStepText(std::string_view style, float now, float next) {
   const std::string per_second = "/" + Tr("U117");
-  return GoldText(now) + per_second + " -> " + GoldText(next) + per_second;
+  return Replace(style, "@", GoldText(now) + per_second + " -> " + GoldText(next) + per_second);
 }
 
 std::string LevelText(std::string name, int level) {

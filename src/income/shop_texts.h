@@ -11,8 +11,8 @@ namespace drovik {
 
 // An amount with the word for gold.
 std::string PriceText(float gold);
-// "600/sec -> 650/sec"
-std::string IncomeStepText(float now, float next);
+// "600/sec -> 650/sec", in place of the "@" of `style`.
+std::string IncomeStepText(std::string_view style, float now, float next);
 // "Stylist Lv24"
 std::string LevelText(std::string name, int level);
 // What an antique adds, in percent and in brackets.

@@ -50,23 +50,23 @@ inline constexpr Rect kSkillBar{0, -332, 456, 94};
 // Feet of the seventeen workers, in three rows; the first ones stand nearest to Drovik.
 inline constexpr float kWorkerScale = 0.33f;
 inline constexpr std::array<Vec2, 17> kWorkerFeet{{
-    {-208, -228},
-    {-146, -230},
-    {146, -230},
-    {206, -228},
-    {-268, -226},
-    {-120, -178},
-    {-174, -180},
-    {-228, -178},
-    {170, -180},
-    {222, -178},
-    {272, -180},
-    {-278, -180},
-    {-176, -280},
-    {-236, -278},
-    {-118, -282},
-    {118, -282},
-    {178, -280},
+    {-206, -240},
+    {-144, -242},
+    {140, -242},
+    {200, -240},
+    {-268, -238},
+    {-118, -180},
+    {-172, -182},
+    {-226, -180},
+    {166, -182},
+    {220, -180},
+    {272, -182},
+    {-278, -182},
+    {-182, -302},
+    {-244, -300},
+    {-122, -304},
+    {118, -304},
+    {178, -302},
 }};
 
 // The wall holds the pictures, and below them two rows of photographs of the premium workers.
@@ -85,15 +85,20 @@ constexpr Rect PremiumPlace(int index) {
   return {index % 2 == 0 ? -140 - along : 175 + along, index % 4 < 2 ? -47.0f : -82.0f, 32, 32};
 }
 // The premium alien girl hovers at Drovik's shoulder.
-inline constexpr Vec2 kSweetheartFeet{96, -6};
-inline constexpr float kSweetheartScale = 0.36f;
+inline constexpr Vec2 kSweetheartFeet{-92, -108};
+inline constexpr float kSweetheartScale = 0.33f;
 
+// The skyline rises towards the middle.
 constexpr Rect BuildingPlace(int index) {
-  constexpr std::array<float, 7> kX{-180, 180, -112, 112, -52, 52, 0};
-  return {kX[index], kWallTop + 80, 112, 168};
+  constexpr std::array<float, 7> kX{-202, 202, -132, 134, -64, 66, 0};
+  const float height = index < 6 ? 168 : 204;
+  return {kX[index], kWallTop - 4 + height / 2, height * 2 / 3, height};
 }
+// In front of the buildings, outwards from both sides of Drovik's hat.
 constexpr Rect CompanyPlace(int index) {
-  return {-280 + 40 * static_cast<float>(index), kWallTop + 28, 44, 63};
+  const int step = index / 2;
+  const auto along = static_cast<float>(step);
+  return {index % 2 == 0 ? -52 - 33 * along : 60 + 37 * along, kWallTop + 26, 42, 60};
 }
 constexpr Rect CityPlace(int index) {
   return {-198 + 44 * static_cast<float>(index), index % 2 == 0 ? 212.0f : 248.0f, 58, 58};

@@ -72,7 +72,7 @@ void CityBuy::UpdateScreenCity() {
     const float price = save.CityPurchaseCosts(slot);
     itemInfo[slot]->SetText(
         Tr("U116") + GoldText(price) + "\n" +
-        IncomeStepText(save.GetCityTickValue(slot), save.GetNextCityTickValue(slot)));
+        IncomeStepText(incomeStyle, save.GetCityTickValue(slot), save.GetNextCityTickValue(slot)));
     cityColors[slot]->color = RowTint(price);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/config.h"
 #include "platform/engine/component.h"
@@ -21,6 +22,8 @@ class CityBuy final : public Component {
   // By slot.
   PerCity<Wire<Image>> _iconImg, cityColors;
   PerCity<Wire<Text>> itemInfo, nowInfo;
+  // The tags around a row's income, for which "@" stands.
+  std::string_view incomeStyle = "@";
   // In base order.
   PerCity<std::string> _iconSpr;
   PerCity<Wire<Object>> WallCity;  // on the street

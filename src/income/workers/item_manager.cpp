@@ -92,8 +92,9 @@ void ItemManager::AnnounceLevel(int alba) const {
 void ItemManager::InitCost() {
   const Save& save = GameSave();
   for (int i = 0; i < Config::ALBA_CNT; ++i) {
-    costInfos[i]->SetText(PriceText(save.AlbaCosts(i)) + "\n" +
-                          IncomeStepText(save.AlbaTicValue(i), save.NextAlbaTicValue(i)));
+    costInfos[i]->SetText(
+        PriceText(save.AlbaCosts(i)) + "\n" +
+        IncomeStepText(incomeStyle, save.AlbaTicValue(i), save.NextAlbaTicValue(i)));
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "core/config.h"
 #include "income/workers/alba_level_check.h"
@@ -25,6 +26,8 @@ class ItemManager final : public Component {
   PerAlba<AlbaLevelCheck> albalLvCheck;
   PerAlba<Wire<Object>> albaObjects;  // the figures on the street
   std::array<Lock, Config::ALBA_CNT - 1> albaLocks;
+  // The tags around a row's income, for which "@" stands.
+  std::string_view incomeStyle = "@";
 
   void PurchaseAlba(int albaIndex);
 

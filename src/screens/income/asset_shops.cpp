@@ -27,6 +27,9 @@ using namespace kit;
 // A buy button can be pressed from the price that a pet's discount leaves, so that it never stands
 // between a pet's owner and a purchase. Its colour goes by the real price.
 constexpr float kLowestPrice = 0.95f;
+// The hairline keeps an orange tag legible on a tinted row.
+constexpr TextStyle kTitle{
+    .size = 25, .color = kInk, .align = Align::Left, .outline = 0.4f, .outline_color = kInk};
 constexpr float kTextRight = 88;
 constexpr Rect kRowButton{179, -14, 172, 72};
 
@@ -66,8 +69,7 @@ AssetRow AddAssetRow(Object& list, AssetShop& shop, Offer offer, Color ground = 
   shop.portfolio()[offer.index].row = controller;
   controller.defalutPrice = offer.list_price * kLowestPrice;
 
-  Text& title =
-      AddText(row, "Title", RowTextPlace(42, 32, 264), Dark(26, Align::Left), offer.title);
+  Text& title = AddText(row, "Title", RowTextPlace(42, 32, 264), kTitle, offer.title);
   controller.riseTxt =
       AddText(row, "Rise", RowTextPlace(12, 24, kTextRight), Soft(18, Align::Left));
 

@@ -80,20 +80,13 @@ void AddMapCity(Object& panel, CityBuy& shop, int city) {
        Dark(19));
 }
 
-// Drovik on top of the world, with a coin in orbit.
+// Drovik on top of the world.
 void AddGlobe(Object& map_window, CityBuy& shop) {
   Object& window = AddHidden(map_window, "Earth");
   shop.earth = window;
   const Popup popup = AddPopup(window, {520, 700}, Tr("Globe"));
   Clicky(popup.AddClose(OPERATION(shop, EarthClose)));
-  Object& view = AddSlab(popup.panel, "View", {0, 18, 472, 572}, Framed(kPlum, 20)).object();
-  for (int i = 0; i < 14; ++i) {
-    const auto n = static_cast<float>(i);
-    const float size = 16 + static_cast<float>(i % 3) * 8;
-    const Rect place{(i % 2 == 0 ? -1 : 1) * (172 + 36 * Wave(n * 0.37f)), 250 - 38 * n, size,
-                     size};
-    AddSprite(view, "Star", place, "icons/star").object().Add<Bob>(3.0f, 2.0f, n / 5);
-  }
+  Object& view = AddStarrySky(popup.panel, {0, 18, 472, 572});
   AddSprite(view, "Globe", {0, -96, 360, 360}, "cities/globe");
   AddIdle(AddFigure(view, "Drovik", {-12, 52}, 0.72f, "figures/drovik1", "laugh"));
   AddText(popup.panel, "Caption", {0, -306, 472, 44}, Dark(25), Tr("GlobeCaption"));
@@ -118,7 +111,7 @@ Object& AddCityRow(Object& list, CityBuy& shop, HoldToRepeat& hold, int slot) {
   shop.cityColors[slot] = bar;
   shop._iconImg[slot] = AddSprite(AddThumbnail(row), "Icon", {0, 0, 98, 98}, {});
   shop.nowInfo[slot] = AddText(row, "Level", RowTextPlace(34, 32, 130), Dark(26, Align::Left));
-  shop.itemInfo[slot] = AddText(row, "Cost", RowTextPlace(-18, 60, 132), Dark(21, Align::Left));
+  shop.itemInfo[slot] = AddText(row, "Cost", RowTextPlace(-18, 60, 132), Dark(23, Align::Left));
   Button& buy = AddTextButton(row, OPERATION(shop, PurchaseCity, slot), {201, 0, 128, 76}, kGreen,
                               Tr("AlbaLevelUp"));
   hold.Bind(buy, [&shop, slot] { shop.RepeatPurchase(slot); });
@@ -133,6 +126,7 @@ void BuildCities(Stage& stage, TotalAsset& assets) {
   auto& shop = panel.Add<CityBuy>();
   auto& hold = panel.Add<HoldToRepeat>();
   assets.cityBuy = shop;
+  shop.incomeStyle = kIncomeStyle;
 
   const ShopFrame frame = AddShopFrame(panel, 80);
   AddText(frame.board, "Hint", {-104, 0, 312, 64}, Light(19, Align::Left), Tr("WorldMapHint"));

@@ -19,7 +19,8 @@ using namespace kit;
 
 constexpr Rect kRowButton{179, 0, 172, 76};
 
-// What only the built scene can say: an amount needs the converter, and affordability the wallet.
+// States a planet's donation, which cannot be written before the scene has come to life, and greys
+// its buy button along with its picture.
 class PlanetRow final : public Component {
  public:
   PlanetRow(PlanetContainer& shop, int planet, Text& donation, Button& buy)
@@ -83,7 +84,7 @@ void AddCollection(Stage& stage, PlanetContainer& shop) {
   Object& window = AddHidden(stage.windows, "Donations");
   shop.obj_ReceiveMoneyFromAlien = window;
   Object& panel = AddPopup(window, {540, 620}, Tr("PlanetDonations")).panel;
-  Object& scene = AddSlab(panel, "Gathering", {0, 92, 492, 344}, Framed(kPlum, 20)).object();
+  Object& scene = AddStarrySky(panel, {0, 92, 492, 344});
   AddIdle(AddFigure(scene, "Drovik", {0, -152}, 0.74f, "figures/drovik1", "laugh"));
   for (int i = 0; i < Config::PLANET_CNT; ++i) {
     const Rect place{kAliens[i].x, kAliens[i].y, 104, 104};

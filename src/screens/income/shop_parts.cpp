@@ -11,6 +11,8 @@ namespace {
 using namespace kit;
 
 constexpr float kRowTextLeft = -146;
+// Darker than ink, so that even red type reads on it.
+constexpr Color kNight = Color::Hex(0x150f1c);
 
 class TintFollower final : public Component {
  public:
@@ -35,7 +37,7 @@ ShopFrame AddShopFrame(Object& panel, float board_height) {
   const float split = box.top() - board_height;
   Object& board =
       AddSlab(panel, "Board", {0, box.top() - board_height / 2, kRowWidth, board_height},
-              Flat(kInk, 18))
+              Framed(kNight, 18))
           .object();
   const Rect list = Rect::FromEdges(box.left(), box.bottom(), box.right(), split - 4);
   return {board, AddList(panel, "List", list).content()};
@@ -67,6 +69,19 @@ Image& AddBelonging(Object& layer, std::string name, const Rect& place, Sprite s
   Object& object = AddHidden(layer, std::move(name), place);
   object.Add<SpringUp>();
   return object.Add<Image>(std::move(sprite));
+}
+
+Object& AddStarrySky(Object& parent, const Rect& place) {
+  constexpr int kStars = 14;
+  Object& sky = AddSlab(parent, "Sky", place, Framed(kPlum, 20)).object();
+  for (int i = 0; i < kStars; ++i) {
+    const auto n = static_cast<float>(i);
+    const float size = 16 + static_cast<float>(i % 3) * 8;
+    const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (place.width / 2 - 64 + 36 * Wave(n * 0.37f));
+    const float y = (place.height - 64) * (0.5f - n / (kStars - 1));
+    AddSprite(sky, "Star", {x, y, size, size}, "icons/star").object().Add<Bob>(3.0f, 2.0f, n / 5);
+  }
+  return sky;
 }
 
 void AddBust(Object& frame, Sprite body, std::string_view expression) {

@@ -10,6 +10,9 @@ namespace drovik {
 
 struct Stage;
 
+// A row's income is quieter than its price.
+inline constexpr const char* kIncomeStyle = "<size=18><color=#5b4679>@</color></size>";
+
 Object& PanelOf(Stage& stage, eMainMenu entry);
 
 struct ShopFrame {
@@ -30,7 +33,9 @@ Button& AddTintedButton(Object& parent, kit::Operation operation, const Rect& pl
 
 // A hidden picture that springs up when it is bought.
 Image& AddBelonging(Object& layer, std::string name, const Rect& place, Sprite sprite);
-// Gives the head and shoulders of a figure, cut off at the edge of `frame`.
+// A night sky with stars down both sides.
+Object& AddStarrySky(Object& parent, const Rect& place);
+// The head and shoulders of a figure, cut off at the edge of `frame`.
 void AddBust(Object& frame, Sprite body, std::string_view expression);
 
 }  // namespace drovik

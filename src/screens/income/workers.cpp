@@ -1,6 +1,7 @@
 #include "screens/income/workers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "core/game_manager.h"
@@ -30,6 +31,18 @@ constexpr std::array<const char*, Config::ALBA_CNT> kExpressions{
 // In the order in which Fever knows them.
 constexpr std::array kMusicians{eAlbaType::rocker, eAlbaType::pianist, eAlbaType::fashion};
 
+// Keeps a milestone's number legible on its mark, which is white until it is reached.
+class MilestoneLabel final : public Component {
+ public:
+  MilestoneLabel(Image& mark, Text& label) : mark_(mark), label_(label) {}
+
+ private:
+  void OnLateFrame() override { label_->color = mark_->color == kWhite ? kInk : kWhite; }
+
+  Ref<Image> mark_;
+  Ref<Text> label_;
+};
+
 Sprite BodyOf(int alba) {
   return Key("figures/worker", alba + 1);
 }
@@ -38,7 +51,9 @@ void AddMilestones(Object& row, AlbaLevelCheck& check) {
   for (int i = 0; const int level : AlbaLevelCheck::kMilestones) {
     const Rect place{-126 + 43 * static_cast<float>(i), -44, 40, 23};
     Image& mark = AddSlab(row, Key("Milestone", level), place, Framed(kWhite, 12, 2.5f));
-    AddText(mark.object(), "Level", mark.object().box(), Outlined(15), std::to_string(level));
+    Text& label =
+        AddText(mark.object(), "Level", mark.object().box(), Dark(17), std::to_string(level));
+    mark.object().Add<MilestoneLabel>(mark, label);
     check.img_check[i++] = mark;
   }
   check.txt_nextLvInfo = AddText(row, "Next", {147, -45, 230, 24}, Soft(17, Align::Right));
@@ -50,7 +65,7 @@ Object& AddWorkerRow(Object& list, ItemManager& shop, HoldToRepeat& hold, int al
   shop.albaBarImgs[alba] = bar;
   AddPortrait(AddThumbnail(row), {0, 3, 108, 112}, BodyOf(alba), kExpressions[alba]);
   shop.levelInfos[alba] = AddText(row, "Level", RowTextPlace(40, 32, 130), Dark(26, Align::Left));
-  shop.costInfos[alba] = AddText(row, "Cost", RowTextPlace(-3, 52, 132), Dark(20, Align::Left));
+  shop.costInfos[alba] = AddText(row, "Cost", RowTextPlace(-3, 52, 132), Dark(23, Align::Left));
   AddMilestones(row, shop.albalLvCheck[alba]);
 
   Button& buy = AddTextButton(row, OPERATION(shop, PurchaseAlba, alba), {201, 13, 128, 76}, kGreen,
@@ -120,6 +135,7 @@ void BuildWorkers(Stage& stage, TotalAsset& assets) {
   auto& shop = panel.Add<ItemManager>();
   auto& hold = panel.Add<HoldToRepeat>();
   assets.itemManager = shop;
+  shop.incomeStyle = kIncomeStyle;
   Object& list = AddList(panel, "List", panel.box()).content();
   for (int alba = 0; alba < Config::ALBA_CNT; ++alba) {
     assets.albas[alba] = AddWorkerRow(list, shop, hold, alba).Add<PurchaseCheck>();
