@@ -10,13 +10,14 @@
 namespace drovik {
 namespace {
 
+// The primaries are softened: at full strength they glare on cream and vanish on ink.
 constexpr std::pair<std::string_view, std::uint32_t> kNamedColors[] = {
-    {"aqua", 0x00ffff},   {"black", 0x000000},     {"blue", 0x0000ff},    {"brown", 0xa52a2a},
-    {"cyan", 0x00ffff},   {"darkblue", 0x0000a0},  {"green", 0x008000},   {"grey", 0x808080},
-    {"lime", 0x00ff00},   {"lightblue", 0xadd8e6}, {"magenta", 0xff00ff}, {"maroon", 0x800000},
+    {"aqua", 0x00ffff},   {"black", 0x000000},     {"blue", 0x2f7fe0},    {"brown", 0xa52a2a},
+    {"cyan", 0x00ffff},   {"darkblue", 0x0000a0},  {"green", 0x2f9e44},   {"grey", 0x808080},
+    {"lime", 0x8be04a},   {"lightblue", 0xadd8e6}, {"magenta", 0xff00ff}, {"maroon", 0x800000},
     {"navy", 0x000080},   {"olive", 0x808000},     {"orange", 0xffa500},  {"purple", 0x800080},
-    {"red", 0xff0000},    {"silver", 0xc0c0c0},    {"teal", 0x008080},    {"white", 0xffffff},
-    {"yellow", 0xffff00},
+    {"red", 0xf2474d},    {"silver", 0xc0c0c0},    {"teal", 0x008080},    {"white", 0xffffff},
+    {"yellow", 0xffe14d},
 };
 constexpr std::size_t kLongestTag = 24;
 constexpr int kLargestSize = 400;

@@ -92,7 +92,7 @@ TEST(RichText, TagsNestAndAnythingElseIsText) {
   ASSERT_EQ(text.size(), 4U);
   EXPECT_EQ(text[1].color, (Color{0, 1, 0, 1}));
   EXPECT_TRUE(text[1].bold);
-  EXPECT_EQ(text[2].color, kRed);
+  EXPECT_EQ(text[2].color, ParseColor("red").value());
   EXPECT_EQ(text[2].size, 30);
   EXPECT_FALSE(text[2].bold || text[3].color || text[3].size);
   for (const char* literal : {"1 < 2 > 0", "</b>", "<color=mauve>", "<size=-1>", "한<"}) {
