@@ -1,4 +1,5 @@
 #include "core/state/save.h"
+#include "income/assets/total_asset.h"
 #include "platform/engine/input.h"
 #include "platform/text/localization.h"
 #include "platform/widgets/image.h"
@@ -239,12 +240,15 @@ TEST_F(DungeonMatch, TheTenthFloorClearsTheStageAndTheBonusStopsAtItsMaximum) {
 
 TEST_F(DungeonMatch, TheMainGamesEarningsSurviveLeavingTheAppInMidMatch) {
   SeedPlain("count1", 1);
+  SeedPlain("counter1", 1);
   for (const bool quit : {true, false}) {
     StartInLobby();
     BeginMatch();
     Wait(20);
     const float gold = Game().click->totalGold;
+    const float assets = Game().totalAsset->GetTotalAsset();
     ASSERT_GT(gold, 0);
+    ASSERT_GT(assets, 0);
     if (quit) {
       Restart();
     } else {
@@ -253,6 +257,7 @@ TEST_F(DungeonMatch, TheMainGamesEarningsSurviveLeavingTheAppInMidMatch) {
       Start();
     }
     EXPECT_GE(Game().click->totalGold, gold);
+    EXPECT_GE(Game().totalAsset->GetTotalAsset(), assets);
     Kill();
   }
 }
