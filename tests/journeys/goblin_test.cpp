@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <numeric>
 
@@ -9,6 +10,8 @@
 #include "events/goblin/treasure_goblin.h"
 #include "support/journey.h"
 #include "tapping/click.h"
+#include "core/debug_mode.h"
+#include "core/debug_option.h"
 
 namespace drovik {
 namespace {
@@ -178,6 +181,40 @@ TEST_F(Goblin, LevelsCostExperienceAndAPrizeClosedEarlyGrantsNothing) {
   Restart();
   EXPECT_EQ(GameSave().tr_level, 3);
   EXPECT_EQ(GameSave().tr_exp, 5);
+}
+
+TEST_F(Goblin, ThePetOfLevelTwentyIsWornFromTheInventory) {
+  SeedPlain("tr_exp", 10);
+  StartOwned(19);
+  Tap(kFriendsMenu);
+  Tap("OnClickLvUp");
+  Tap("OnClickCan:1");
+  Wait(4.6);
+  const auto& pets = GameSave().itemData_Pet;
+  ASSERT_EQ(GameSave().CountPets(), 1) << "the other two cans are only for show";
+  const int pet = static_cast<int>(std::ranges::find(pets, 1) - pets.begin());
+  EXPECT_TRUE(IsShown(Key("OpenCan1/Item_Pet", pet + 1)));
+
+  Tap("OnClickInven");
+  Tap("OnClickTab:2");
+  Tap(Key("OnClickPet:", pet));
+  Restart();
+  EXPECT_EQ(GameSave().pet, pet);
+  EXPECT_TRUE(IsShown("WornPet"));
+}
+
+TEST_F(Goblin, NeverMeetsTheTapBoost) {
+  settings.Set("debug", "true");
+  SeedPlain("showSkillBar", 1);
+  Start();
+  Tap("SkillPlay:0");
+  Game().debugMode->debugOption->OnClickTreasureNoCooltime();
+  EXPECT_FALSE(Appears("GoblinBoard", 3));
+
+  ASSERT_TRUE(Appears("GoblinBoard", 60));
+  const int mana = wallet().Mana();
+  Tap("SkillPlay:0");
+  EXPECT_EQ(wallet().Mana(), mana);
 }
 
 TEST_F(Goblin, TheCardCopesWithExtremeSaves) {

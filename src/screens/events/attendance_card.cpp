@@ -84,7 +84,7 @@ void BuildAttendance(Stage& stage) {
   card.hintTxt = AddText(popup.panel, "Hint", {0, -298, 490, 36}, Soft(23));
 
   // Outlined type on a pale ground, on which both blue and yellow words read.
-  card.notice = AddToast(stage.overlay, "AttendanceNotice", {0, 170, 480, 130}, kSky);
+  card.notice = AddToast(stage.overlay, "AttendanceNotice", {0, 170, 450, 130}, kPaper);
   card.noticeTxt = AddText(*card.notice, "Message", card.notice->box().Inset(14), Outlined(32));
 }
 

@@ -114,7 +114,7 @@ void BuildGoose(Stage& stage) {
   auto& owner = nest.Add<GoldenGoose>();
   owner.sitGoose = AddSeatedGoose(nest);
   AddSprite(nest, "Nest", kPicture, "events/nest");
-  owner.timerTxt = AddText(nest, "Countdown", {0, -32, 72, 26}, Outlined(20));
+  owner.timerTxt = AddText(nest, "Countdown", {-16, 22, 64, 26}, Outlined(20));
   owner.timerTxt->Hide();
 
   const Vec2 egg = plan::kGooseNest.middle() + kEggPlace;
