@@ -205,8 +205,10 @@ TEST_F(Goblin, ThePetOfLevelTwentyIsWornFromTheInventory) {
 
 TEST_F(Goblin, NeverMeetsTheTapBoost) {
   settings.Set("debug", "true");
-  SeedPlain("showSkillBar", 1);
   Start();
+  Tap("OnMenu");
+  Wait(0.3);
+  Tap("OnClickOffExplan");
   Tap("SkillPlay:0");
   Game().debugMode->debugOption->OnClickTreasureNoCooltime();
   EXPECT_FALSE(Appears("GoblinBoard", 3));

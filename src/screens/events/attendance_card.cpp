@@ -83,9 +83,9 @@ void BuildAttendance(Stage& stage) {
   for (int day = 0; day < DataAttendance::kDays; ++day) AddDay(popup.panel, card, day);
   card.hintTxt = AddText(popup.panel, "Hint", {0, -298, 490, 36}, Soft(23));
 
-  // Outlined type on a pale ground, on which both blue and yellow words read.
-  card.notice = AddToast(stage.overlay, "AttendanceNotice", {0, 170, 450, 130}, kPaper);
-  card.noticeTxt = AddText(*card.notice, "Message", card.notice->box().Inset(14), Outlined(32));
+  // A middle tone, on which both blue and yellow words read.
+  card.notice = AddToast(stage.overlay, "AttendanceNotice", {0, 170, 450, 130}, kTeal);
+  card.noticeTxt = AddText(*card.notice, "Message", card.notice->box().Inset(14), Light(32));
 }
 
 }  // namespace drovik

@@ -20,7 +20,7 @@ using namespace kit;
 
 constexpr Rect kPicture{0, 0, plan::kGooseNest.width, plan::kGooseNest.height};
 // From the nest. She lays above the skill bar, where the egg can be reached.
-constexpr Vec2 kTurningPoint{-124, 26};
+constexpr Vec2 kTurningPoint{-140, 26};
 constexpr Vec2 kEggPlace{-82, 14};
 constexpr float kZoneSide = 60;
 
