@@ -166,8 +166,7 @@ void BuildPremiumWorkers(Stage& stage, TotalAsset& assets) {
   auto& shop = PanelOf(stage, eMainMenu::m_AlbaHappy).Add<Alba20>(assets.alba20s);
   assets.alba20 = shop;
   shop.artifact = BuildArtifactBoard(stage);
-  Object& list =
-      AddShop(shop, OPERATION(assets, AllAlba20), &shop.artifact->object(), Tr("ArtifactBoard"));
+  Object& list = AddShop(shop, OPERATION(assets, AllAlba20), &shop.artifact->object(), Tr("U54"));
   for (int i = 0; i < Config::ALBA_CNT; ++i) {
     const std::string title = Tr(Key("Premium", i + 1));
     const Sprite body = Key("figures/premium", i + 1);

@@ -34,7 +34,7 @@ Object& AddTile(Object& grid, std::string name) {
 Artifact& BuildArtifactBoard(Stage& stage) {
   Object& window = AddHidden(stage.windows, "Artifacts");
   auto& board = window.Add<Artifact>();
-  Object& grid = AddBoard(window, Tr("ArtifactBoard"));
+  Object& grid = AddBoard(window, Tr("U54"));
   for (int i = 0; i < Config::ALBA_CNT; ++i) {
     const std::string name = Key("Artifact", i + 1);
     const Sprite sprite = Key("artifacts/artifact", i + 1);

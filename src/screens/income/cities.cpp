@@ -37,8 +37,8 @@ constexpr std::array<Landmark, Config::CITY_CNT> kLandmarks{{
     {151.2f, -33.9f, 2, false},  // Sydney
     {2.4f, 48.9f, -2, false},    // Paris
     {-0.1f, 51.5f, -1, true},    // London
-    {114.2f, 22.3f, 0, false},   // Hong Kong
-    {103.8f, 1.4f, -1, false},   // Singapore
+    {114.2f, 22.3f, -1, false},  // Hong Kong
+    {103.8f, 1.4f, 0, false},    // Singapore
     {139.7f, 35.7f, 2, true},    // Tokyo
     {116.4f, 39.9f, 0, true},    // Beijing
     {-74.0f, 40.7f, -2, true},   // New York
