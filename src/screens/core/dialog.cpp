@@ -1,6 +1,7 @@
 #include "screens/core/dialog.h"
 
 #include "screens/kit/figure.h"
+#include "screens/kit/motion.h"
 
 namespace drovik {
 namespace {
@@ -8,7 +9,8 @@ namespace {
 using namespace kit;
 
 Button& AddAnswer(Object& panel, float x, Operation operation, Color color, std::string caption) {
-  return Clicky(AddTextButton(panel, std::move(operation), {x, -128, 228, 68}, color, std::move(caption)));
+  return Clicky(
+      AddTextButton(panel, std::move(operation), {x, -128, 228, 68}, color, std::move(caption)));
 }
 
 }  // namespace
@@ -25,12 +27,12 @@ Button& Dialog::AddRight(Operation operation, Color color, std::string caption) 
   return AddAnswer(panel, 122, std::move(operation), color, std::move(caption));
 }
 
-Dialog AddDialog(Object& window, std::string title, std::string_view expression, std::string message) {
+Dialog AddDialog(Object& window, std::string title, std::string_view expression,
+                 std::string message) {
   Object& panel = AddPopup(window, {530, 372}, std::move(title)).panel;
   Object& frame = AddSlab(panel, "Picture", {-152, 34, 168, 204}, Framed(kSky, 18)).object();
   const Figure drovik = AddPortrait(frame, frame.box().Inset(2), "figures/drovik1", expression);
-  drovik.object.Add<Animator>().AddState(
-      {.name = "Idle", .seconds = 2.4f, .loop = true, .pose = [drovik](float t) { Breathe(drovik, t); }});
+  AddLoop(drovik.object, 2.4f, [drovik](float t) { Breathe(drovik, t); });
   return {panel, AddText(panel, "Message", {94, 34, 292, 204}, Dark(25), std::move(message))};
 }
 

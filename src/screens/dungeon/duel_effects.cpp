@@ -86,7 +86,7 @@ GoldbarsActive& FillGoldRush(Object& effect, Vec2 can, const Sounds& sounds) {
 
   sounds.AddFanfare(effect, "DuelBurst");
   Object& glow = effect.AddChild("Glow", {0, 160, 0, 0});
-  AddRays(glow, {0, 0}, 560);
+  AddSunburst(glow, {}, 560, kCream);
   Object& bars = effect.AddChild("Bars");
   for (int index = 0; index < GoldbarsActive::kMostBars; ++index) {
     AddSprite(bars, "Bar", {0, 0, 112, 72}, "dungeon/bar").object().Add<Collider>();

@@ -62,15 +62,4 @@ Button& AddManaButton(Object& parent, Operation operation, const Rect& place, st
   return button;
 }
 
-Animator& AddLoop(Object& object, float seconds, std::function<void(float)> pose) {
-  auto& animator = object.Add<Animator>();
-  animator.AddState({.name = "Loop", .seconds = seconds, .loop = true, .pose = std::move(pose)});
-  return animator;
-}
-
-void AddRays(Object& parent, Vec2 at, float side) {
-  Object& rays = AddSprite(parent, "Rays", {at.x, at.y, side, side}, "dungeon/rays").object();
-  AddLoop(rays, 16, [&rays](float progress) { rays.rotation = -360 * progress; });
-}
-
 }  // namespace drovik::dungeon

@@ -41,9 +41,5 @@ void AddWallet(Object& parent, float y, DungeonWallet& wallet);
 // A button that costs one mana.
 Button& AddManaButton(Object& parent, kit::Operation operation, const Rect& place,
                       std::string caption);
-// Gives `object` an animator that repeats `pose` for ever.
-Animator& AddLoop(Object& object, float seconds, std::function<void(float)> pose);
-// Light that turns slowly behind something to be proud of.
-void AddRays(Object& parent, Vec2 at, float side);
 
 }  // namespace drovik::dungeon

@@ -94,7 +94,7 @@ void AddStageClear(Dungeon_Lobby& lobby, const Sounds& sounds) {
   sounds.AddFanfare(window, "StageClear");
   Object& panel = AddPopup(window, {500, 600}, Tr("Dungeon_StageClear")).panel;
   Object& picture = AddSlab(panel, "Picture", {0, 82, 456, 350}, Framed(kAmber, 18)).object();
-  AddRays(picture, {0, 0}, 340);
+  AddSunburst(picture, {}, 340, kCream);
   AddSprite(picture, "Cup", {0, 24, 250, 242}, "dungeon/cup").object().Add<Bob>(6.0f, 2.0f);
   AddSprite(picture, "Drovik", {-146, -78, 168, 186}, "dungeon/drovik_win");
   AddSprite(picture, "Baron", {146, -78, 168, 186}, RivalSprite(tower::kFloors - 1, "_lose"));

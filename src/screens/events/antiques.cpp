@@ -102,11 +102,8 @@ void AddResultPopup(AntiqueManager& manager, Object& windows) {
   kit::AddDimmer(popup).Get<Image>()->slab->fill.a = 0.9f;
 
   manager.img_jar = kit::AddSprite(popup, "Jar", {0, 0, 220, 240}, "antiques/jar_cracked").object();
-  manager.img_jar->Add<Animator>().AddState(
-      {.name = "Rattle",
-       .seconds = 0.14f,
-       .loop = true,
-       .pose = [&jar = *manager.img_jar](float t) { jar.rotation = 5 * kit::Wave(t); }});
+  kit::AddLoop(*manager.img_jar, 0.14f,
+               [&jar = *manager.img_jar](float t) { jar.rotation = 5 * kit::Wave(t); });
   manager.img_brokenJar = kit::AddHidden(popup, "BrokenJar");
   kit::AddSprite(*manager.img_brokenJar, "Shards", {0, 10, 220, 240}, "antiques/jar_broken");
 

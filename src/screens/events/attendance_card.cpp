@@ -27,9 +27,7 @@ Rect PlaceOf(int day) {
 Object& AddDueMark(Object& box) {
   Object& mark = AddHidden(box, "Due", box.box().Inset(5));
   mark.Add<Image>(Flat(kGold, 12));
-  mark.Add<Animator>().AddState({.name = "Pulse", .seconds = 1.2f, .loop = true, .pose = [&mark](float t) {
-                                   mark.alpha = 0.6f + 0.3f * Wave(t);
-                                 }});
+  AddLoop(mark, 1.2f, [&mark](float t) { mark.alpha = 0.6f + 0.3f * Wave(t); });
   return mark;
 }
 

@@ -56,9 +56,9 @@ void AddRewardPopup(Object& window, FlyingAd& can) {
   // There is no declining free gold: the back key takes the smaller amount.
   window.Add<BackKeyOverride>([&can] { can.OnClickGetButton(); });
   Object& panel = AddPopup(window, {540, 520}, Tr("FlyingCan_Title")).panel;
-  Image& picture = AddFloating(AddShowcase(panel, {0, 112, 490, 204}, kSky), {0, 0, 252, 174}, Flapping(0));
-  picture.object().Add<Animator>().AddState(
-      {.name = "Hover", .loop = true, .pose = [&picture](float t) { picture.SetSprite(Flapping(t)); }});
+  Image& picture =
+      AddFloating(AddShowcase(panel, {0, 112, 490, 204}, kSky), {0, 0, 252, 174}, Flapping(0));
+  AddLoop(picture.object(), 1, [&picture](float t) { picture.SetSprite(Flapping(t)); });
 
   can.popup = window;
   can.txt_baseRewardAmount = AddChoice(panel, -58, OPERATION(can, OnClickGetButton), kBlue,

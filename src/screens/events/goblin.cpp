@@ -10,7 +10,6 @@
 #include "screens/events/showcase.h"
 #include "screens/kit/motion.h"
 #include "screens/stage.h"
-#include "screens/tapping/sunburst.h"
 
 namespace drovik {
 namespace {
@@ -63,8 +62,9 @@ void BuildGetMsg(Object& window) {
 
 void AddTimeLeftGauge(Object& panel, const Rect& place) {
   Image& bar = AddGauge(panel, "TimeLeft", place, kGold);
-  bar.object().Add<Animator>().AddState(
-      {.name = "Drain", .seconds = LuckyMsg::kSeconds, .pose = [&bar](float t) { bar.fill = 1 - t; }});
+  bar.object().Add<Animator>().AddState({.name = "Drain",
+                                         .seconds = LuckyMsg::kSeconds,
+                                         .pose = [&bar](float t) { bar.fill = 1 - t; }});
 }
 
 void BuildLuckyMsg(Object& window) {
@@ -80,9 +80,9 @@ void BuildLuckyMsg(Object& window) {
   AddText(popup.panel, "Offer", {0, -50, 470, 88}, Dark(25), Tr("Lucky_Offer"));
   AddTimeLeftGauge(popup.panel, {0, -116, 470, 18});
 
-  lucky.manaBtn = Clicky(AddCaptionedButton(popup.panel, OPERATION(lucky, OnClickUseMana),
-                                            {-122, -186, 232, 76}, kTeal, "icons/mana",
-                                            Tr("Lucky_Pay")));
+  lucky.manaBtn =
+      Clicky(AddCaptionedButton(popup.panel, OPERATION(lucky, OnClickUseMana),
+                                {-122, -186, 232, 76}, kTeal, "icons/mana", Tr("Lucky_Pay")));
   Clicky(AddCaptionedButton(popup.panel, OPERATION(lucky, OnClickViewAD), {122, -186, 232, 76},
                             kGreen, "icons/gift", Tr("Lucky_Free")));
 }

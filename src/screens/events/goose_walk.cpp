@@ -4,8 +4,8 @@
 #include "events/goose/goose.h"
 #include "events/goose/goose_egg.h"
 #include "platform/engine/animator.h"
-#include "platform/engine/curve.h"
 #include "platform/engine/collider.h"
+#include "platform/engine/curve.h"
 #include "screens/events/events.h"
 #include "screens/kit/basics.h"
 #include "screens/kit/buttons.h"
@@ -30,7 +30,7 @@ Object& AddSeatedGoose(Object& parent) {
     picture.SetSprite(t < 0.7f ? "events/goose_sit" : "events/goose_doze");
     picture.object().scale.y = 1 + 0.025f * Wave(2 * t);
   };
-  picture.object().Add<Animator>().AddState({.name = "Idle", .seconds = 5, .loop = true, .pose = doze});
+  AddLoop(picture.object(), 5, doze);
   return picture.object();
 }
 
@@ -124,7 +124,8 @@ void BuildGoose(Stage& stage) {
   owner.goose = goose.object();
   goose.sitGoose = *owner.sitGoose;
   goose.mana = *owner.mana;
-  goose.movePoint = nest.AddChild("MovePoint", {1.6f * kTurningPoint.x, 1.6f * kTurningPoint.y, 0, 0});
+  goose.movePoint =
+      nest.AddChild("MovePoint", {1.6f * kTurningPoint.x, 1.6f * kTurningPoint.y, 0, 0});
   AddZone(nest, Goose::kTurnTag, kTurningPoint.x - kZoneSide / 2);
   AddZone(nest, Goose::kNestTag, kZoneSide / 2);
 }

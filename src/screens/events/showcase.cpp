@@ -2,7 +2,6 @@
 
 #include "screens/kit/basics.h"
 #include "screens/kit/motion.h"
-#include "screens/tapping/sunburst.h"
 
 namespace drovik {
 

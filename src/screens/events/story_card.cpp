@@ -50,10 +50,8 @@ Object& AddActor(Object& picture, const StoryThing& thing) {
       kit::AddFigure(picture, "Figure", {}, 1, thing.sprite, thing.expression);
   // Each breathes at a pace of its own. None blinks, since that would wipe the expression.
   const float seconds = 1.8f + std::fmod(std::abs(thing.foot.x), 7.0f) / 10;
-  figure.object.Add<Animator>().AddState(
-      {.name = "Breathe", .seconds = seconds, .loop = true, .pose = [figure](float progress) {
-         kit::Breathe(figure, progress);
-       }});
+  kit::AddLoop(figure.object, seconds,
+               [figure](float progress) { kit::Breathe(figure, progress); });
   return figure.object;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/engine/curve.h"
 #include "platform/engine/services.h"
+#include "screens/kit/basics.h"
 
 namespace drovik::kit {
 namespace {
@@ -34,6 +35,20 @@ void Bob::OnLateFrame() {
 
 float Wave(float progress) {
   return std::sin(2 * std::numbers::pi_v<float> * progress);
+}
+
+Animator& AddLoop(Object& object, float seconds, std::function<void(float)> pose) {
+  auto& animator = object.Add<Animator>();
+  animator.AddState({.name = "Loop", .seconds = seconds, .loop = true, .pose = std::move(pose)});
+  return animator;
+}
+
+Image& AddSunburst(Object& parent, Vec2 middle, float diameter, Color color) {
+  Image& rays =
+      AddSprite(parent, "Sunburst", {middle.x, middle.y, diameter, diameter}, "tapping/rays");
+  rays.color = color;
+  AddLoop(rays.object(), 14, [&object = rays.object()](float t) { object.rotation = -360 * t; });
+  return rays;
 }
 
 }  // namespace drovik::kit

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+
+#include "platform/engine/animator.h"
 #include "platform/engine/component.h"
+#include "platform/widgets/image.h"
 
 // Small movements that belong to the look and not to any rule.
 namespace drovik::kit {
@@ -33,5 +37,10 @@ class Bob final : public Component {
 
 // A sine wave that goes round once as `progress` goes from 0 to 1.
 float Wave(float progress);
+
+// Gives `object` an animator that repeats `pose`, at a progress from 0 to 1, for ever.
+Animator& AddLoop(Object& object, float seconds, std::function<void(float)> pose);
+// Slowly turning rays, for behind whatever is being celebrated.
+Image& AddSunburst(Object& parent, Vec2 middle, float diameter, Color color);
 
 }  // namespace drovik::kit

@@ -6,7 +6,6 @@
 #include "screens/kit/panels.h"
 #include "screens/stage.h"
 #include "screens/street_plan.h"
-#include "screens/tapping/sunburst.h"
 #include "tapping/alba20_buff.h"
 #include "tapping/alba20_msg.h"
 #include "tapping/total_buff_board.h"

@@ -13,7 +13,6 @@
 #include "screens/kit/motion.h"
 #include "screens/stage.h"
 #include "screens/street_plan.h"
-#include "screens/tapping/sunburst.h"
 #include "screens/tapping/tap_reaction.h"
 #include "tapping/click.h"
 #include "tapping/fade_out.h"

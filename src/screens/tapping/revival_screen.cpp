@@ -12,7 +12,6 @@
 #include "screens/kit/figure.h"
 #include "screens/kit/motion.h"
 #include "screens/kit/panels.h"
-#include "screens/tapping/sunburst.h"
 #include "tapping/data_revival.h"
 #include "tapping/revival.h"
 #include "tapping/revival_scene.h"
@@ -41,8 +40,7 @@ Figure AddAngel(Object& parent, Vec2 feet, float scale, std::string_view express
     shoulder.scale.x = side;
     AddSprite(shoulder, "Wing", {72, 44, 170, 150}, "tapping/wing");
     const auto beat = [&shoulder, side](float t) { shoulder.rotation = side * 12 * Wave(t); };
-    shoulder.Add<Animator>().AddState(
-        {.name = "Beat", .seconds = 0.8f, .loop = true, .pose = beat});
+    AddLoop(shoulder, 0.8f, beat);
   }
   AddSprite(angel.pose, "Halo", {0, 300, 110, 46}, "tapping/halo");
   return angel;

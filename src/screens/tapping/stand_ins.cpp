@@ -10,7 +10,6 @@
 #include "screens/kit/panels.h"
 #include "screens/stage.h"
 #include "screens/street_plan.h"
-#include "screens/tapping/sunburst.h"
 #include "tapping/auto_controller.h"
 #include "tapping/dosa_controller.h"
 #include "tapping/dosa_proxy_drovik.h"
@@ -34,7 +33,7 @@ void AddCoinShower(Object& hermit) {
       coin.position = {100 + (lead - 0.4f) * 220 * (1 - t), 380 - 180 * t * t};
       coin.alpha = std::min(t * 5, 1.0f);
     };
-    coin.Add<Animator>().AddState({.name = "Fall", .seconds = 0.6f, .loop = true, .pose = fall});
+    AddLoop(coin, 0.6f, fall);
   }
 }
 
