@@ -26,6 +26,7 @@ Stage::Stage(Object& root)
       hud(root.AddChild("Hud")),
       header(root.AddChild("Header")),
       effects(root.AddChild("Effects")),
+      offers(root.AddChild("Offers")),
       category_popup(root.AddChild("MenuPopup")),
       menu_bar(root.AddChild("MainMenu")),
       side_game(root.AddChild("SideGame")),

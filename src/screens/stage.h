@@ -27,6 +27,7 @@ struct Stage {
   Object& hud;      // side buttons and the skill bar
   Object& header;   // the wallet
   Object& effects;  // flying coins and the tap score
+  Object& offers;   // cards over the street, which must stay readable while it is tapped
 
   // Behind the menu bar: the category popup, which holds one panel per menu entry.
   Object& category_popup;

@@ -28,7 +28,9 @@ class CategoryFrame final : public Component {
   };
 
   Wire<Object> shade;  // over the street, behind the full-height popup only
-  Wire<Object> hud;    // faded out then, or its buttons would peep over the edges
+  // Faded out then, or they would peep over its edges.
+  Wire<Object> hud;
+  Wire<Object> offers;
   Wire<Object> ground;
   Wire<Object> head;
   Wire<Text> title;
@@ -37,14 +39,14 @@ class CategoryFrame final : public Component {
 
  private:
   void OnEnable() override { progress_ = 0; }
-  void OnDisable() override { hud->alpha = 1; }
+  void OnDisable() override { hud->alpha = offers->alpha = 1; }
 
   void OnLateFrame() override {
     progress_ = std::min(1.0f, progress_ + Time().unscaled_delta() / kSlideSeconds);
     object().position.y = (Eased(Ease::Spring, progress_) - 1) * kSlideDistance;
     shade->position.y = kStreetBand.y - object().position.y;
     shade->SetShown(object().size == MenuPopup::fullRectSize);
-    hud->alpha = shade->IsShown() ? 0 : 1;
+    hud->alpha = offers->alpha = shade->IsShown() ? 0 : 1;
 
     const float top = kCategoryPopupMiddle.y + object().size.y / 2 + kCollar;
     head->position.y = top;
@@ -94,6 +96,7 @@ void BuildCategoryPopup(Stage& stage) {
   frame.shade = AddSlab(back, "Shade", kStreetBand, Flat(kInk.WithAlpha(0.5f))).object();
   frame.shade->Add<Blocker>();
   frame.hud = stage.hud;
+  frame.offers = stage.offers;
   frame.ground = AddPanel(back, "Ground", {0, 0, kFrameWidth, 0});
 
   Object& head = root.AddChild("Head");

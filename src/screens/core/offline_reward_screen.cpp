@@ -64,8 +64,8 @@ void BuildOfflineReward(Stage& stage) {
   bonuses.m_NonConnectReward = reward;
   Game().ad_admob = bonuses;
 
-  AddOffer(stage.hud, reward, bonuses);
-  AddReceipt(stage.hud, reward);
+  AddOffer(stage.offers, reward, bonuses);
+  AddReceipt(stage.offers, reward);
 }
 
 }  // namespace drovik

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <set>
+
+#include "content/project_files.h"
+#include "hosts/desktop/desktop_display.h"
+#include "platform/text/localization.h"
+#include "platform/text/rich_text.h"
+#include "platform/text/strings.h"
+
+namespace drovik {
+namespace {
+
+Catalogue CatalogueOf(const Language& language) {
+  const std::string file = std::string(language.code) + ".po";
+  return ParseCatalogue(ReadFile(FindAssetsFolder() / "text" / file).value());
+}
+
+// The tags and placeholders of a text. Their order is the translator's to choose.
+std::multiset<std::string> Markup(const std::string& text) {
+  static const std::regex pattern(R"(<[^>]*>|\{\w+\}|[@#$])");
+  return {std::sregex_token_iterator(text.begin(), text.end(), pattern), {}};
+}
+
+TEST(Catalogues, EveryLanguageHasEveryTermWithTheEnglishMarkup) {
+  const Catalogue english = CatalogueOf(kLanguages[0]);
+  ASSERT_FALSE(english.empty());
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.name);
+    Catalogue texts = CatalogueOf(language);
+    for (const auto& [term, original] : english) {
+      const auto translation = texts.extract(term);
+      if (!translation) {
+        ADD_FAILURE() << term << " is missing";
+        continue;
+      }
+      EXPECT_EQ(Markup(translation.mapped()), Markup(original)) << term;
+      // A prefix or suffix may be empty or the same everywhere; a sentence may not.
+      if (std::ranges::count(Trim(original), ' ') < 2 || &language == kLanguages.data()) continue;
+      EXPECT_NE(translation.mapped(), "") << term;
+      EXPECT_NE(translation.mapped(), original) << term << " is not translated";
+    }
+    for (const auto& [term, text] : texts) ADD_FAILURE() << term << " has no English text";
+  }
+}
+
+TEST(Catalogues, TheFontsHaveEveryGlyph) {
+  DesktopDisplay display(FindAssetsFolder());
+  for (const Language& language : kLanguages) {
+    display.SetLanguage(language.code);
+    for (const auto& [term, text] : CatalogueOf(language)) {
+      for (const RichCharacter& character : ParseRichText(text)) {
+        EXPECT_TRUE(character.code == '\n' || display.GlyphAdvance(character.code))
+            << language.name << " " << term << " U+" << std::hex << unsigned{character.code};
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace drovik
