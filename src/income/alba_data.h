@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/config.h"
 
@@ -31,6 +32,8 @@ enum class eAlbaType {
 
 namespace AlbaData {
 
+// Followed by the index + 1, as are the premium workers' keys.
+inline constexpr std::string_view albaDefaultLevelKeys = "count";
 // The price of the first level.
 inline constexpr std::array<float, Config::ALBA_CNT> albaDefaultCosts{
     1e4f,  5e4f,  1e5f,  5e5f,  1e6f,  5e6f,  1e7f,  5e7f, 1e8f,
@@ -48,6 +51,8 @@ std::string ALBA_NAMES(int alba);
 // The premium workers.
 namespace Alba20Data {
 
+inline constexpr std::string_view alba20DefaultLevelKeys = "count20alba";
+inline constexpr std::string_view alba20PriceKeys = "nowprice20Alba";
 inline constexpr std::array<float, Config::ALBA_CNT> alba20DefaultCosts{
     5e11f, 6e11f, 7e11f, 8e11f, 9e11f, 1e12f, 5e12f, 1e13f, 5e13f,
     1e14f, 2e14f, 1e17f, 1e18f, 1e19f, 1e20f, 1e21f, 1e22f};

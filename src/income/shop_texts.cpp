@@ -22,6 +22,10 @@ std::string LevelText(std::string name, int level) {
   return std::move(name) + " Lv" + ToText(level);
 }
 
+std::string PerTapText(int percent) {
+  return Replace(Tr("U67"), "000", ToText(percent));
+}
+
 std::string AntiqueBuffText(eAntique antique) {
   return Replace(Tr("(AntiqueBuff)"), "@", ToText(Game().d_Antique.CurrentValue(antique)));
 }

@@ -15,6 +15,8 @@ std::string PriceText(float gold);
 std::string IncomeStepText(std::string_view style, float now, float next);
 // "Stylist Lv24"
 std::string LevelText(std::string name, int level);
+// "+3000% per tap"
+std::string PerTapText(int percent);
 // What an antique adds, in percent and in brackets.
 std::string AntiqueBuffText(eAntique antique);
 // The text of one worker's term in a family: ("Alba", 3) reads the term "Alba03".

@@ -25,7 +25,7 @@ struct Ware {
 };
 
 constexpr Ware kWares[] = {
-    {"m_Building", "LandBuy:2", "ClickLand:2", "Skyline/Building2", "counter2", "nowpriceapt",
+    {"m_Building", "LandBuy:2", "ClickApt", "Skyline/Building2", "counter2", "nowpriceapt",
      "Building_2", PetList::CRAN, 5e8f, 5e5f},
     {"m_Picture", "PBuy:2", "ClickP:2", "Wall/Picture2", "counterp2", "nowpriceP2", "Picture_2",
      PetList::MEERKAT, 3e11f, 3e7f},
@@ -89,11 +89,24 @@ TEST_F(AssetsJourney, BuyingTwiceOrSellingWhatIsNotOwnedChangesNothing) {
   TotalAsset& assets = *Game().totalAsset;
   const float worth = assets.GetTotalAsset();
   assets.itemBuy->LandBuy(1);
-  assets.ClickLand(2);
+  assets.ClickApt();
   assets.AllMna();
   EXPECT_EQ(Gold(), 1e9f);
   EXPECT_EQ(assets.GetTotalAsset(), worth);
   EXPECT_EQ(analytics.Count("Building_1"), 0);
+}
+
+TEST_F(AssetsJourney, AnOpenShopKeepsItsRowsAndItsSummaryCurrent) {
+  SeedRange("counter", 1, 2, 1);
+  Start();
+  Open("m_Picture");
+  Open("m_Building");
+  Wait(2);
+  EXPECT_EQ(TextOf("Asset0/Prices/OldPrice"), "Paid 200M");
+  EXPECT_EQ(TextOf("Asset0/Prices/NowPrice"), "Now 200M900K");
+  EXPECT_EQ(
+      TextOf("Board/Summary"),
+      "Paid for buildings : 700M\nWorth now : 702M400K\n(Antique bonus +0%)\nProfit : 2M400K");
 }
 
 TEST_F(AssetsJourney, TheMenuMarkWaitsForTheFirstAssetNotOwned) {

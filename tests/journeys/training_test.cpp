@@ -51,6 +51,11 @@ TEST_F(TrainingJourney, ATapBuysOneLevelAndAHoldBuysUntilItEnds) {
   Wait(0.5);
   EXPECT_EQ(GameSave()._albaTrainingLv[0], 2);
 
+  // A click with no press before it, as when the button was disabled at the touch.
+  button.OnClick();
+  Wait(0.5);
+  EXPECT_EQ(GameSave()._albaTrainingLv[0], 3);
+
   Hold("Trainee0/Gps/GpsUpClick", 1.5);
   const int level = GameSave()._albaTrainingGpsLv[0];
   EXPECT_NEAR(level, 15, 2);

@@ -4,6 +4,7 @@
 #include "core/state/numbered_keys.h"
 #include "core/state/save.h"
 #include "events/achievements/achievement_data.h"
+#include "income/alba_data.h"
 #include "platform/engine/numbers.h"
 #include "platform/engine/services.h"
 #include "platform/text/number_format.h"
@@ -61,7 +62,7 @@ void Save::OnCreate() {
 }
 
 void Save::InitAlba() {
-  ReadNumbered(PlainStore(), "count", 1, albaLevels);
+  ReadNumbered(PlainStore(), AlbaData::albaDefaultLevelKeys, 1, albaLevels);
   for (int alba = 0; alba < Config::ALBA_CNT; ++alba) SetAlbaData(alba);
 
   const Store& second = SecondStore();
@@ -76,7 +77,7 @@ void Save::LoadAssets() {
   const Store& plain = PlainStore();
   ReadNumbered(plain, "counter", 1, counter);
   ReadNumbered(plain, "counterp", 1, counterp);
-  ReadNumbered(plain, "count20alba", 1, alba20Level);
+  ReadNumbered(plain, Alba20Data::alba20DefaultLevelKeys, 1, alba20Level);
   ReadNumbered(plain, "counterM", 1, counterM);
   ReadNumbered(plain, "countCity", 1, lv_city);
   ReadNumbered(plain, "isBoughtPlanet", 0, isBoughtPlanets);

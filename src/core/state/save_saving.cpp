@@ -4,6 +4,7 @@
 #include "core/state/numbered_keys.h"
 #include "core/state/save.h"
 #include "core/time/timer_manager.h"
+#include "income/alba_data.h"
 #include "platform/engine/numbers.h"
 #include "platform/engine/services.h"
 #include "platform/ports/device.h"
@@ -44,7 +45,7 @@ void Save::SavePicture() {
 
 void Save::SaveAlba() {
   if (pause) return;
-  WriteNumbered(PlainStore(), "count", 1, albaLevels);
+  WriteNumbered(PlainStore(), AlbaData::albaDefaultLevelKeys, 1, albaLevels);
   Store& second = SecondStore();
   WriteNumbered(second, "albaTrainingExp", 0, _albaTrainingExp);
   WriteNumbered(second, "albaTrainingLv", 0, _albaTrainingLv);
@@ -55,7 +56,7 @@ void Save::SaveAlba() {
 
 void Save::SaveAlba20() {
   if (pause) return;
-  WriteNumbered(PlainStore(), "count20alba", 1, alba20Level);
+  WriteNumbered(PlainStore(), Alba20Data::alba20DefaultLevelKeys, 1, alba20Level);
   WriteNumbered(SecondStore(), "isAlba20SaleByPet", 0, isAlba20SaleByPet);
 }
 

@@ -50,6 +50,14 @@ std::string BuffLine(eMainMenu label) {
   return {};
 }
 
+void StartPriceTexts(eMainMenu label) {
+  TotalAsset& assets = *Game().totalAsset;
+  if (label == m_Building) assets.StartTextUpdate(assets.Cor_LandPriceText());
+  if (label == m_Picture) assets.StartTextUpdate(assets.Cor_PicturePriceText());
+  if (label == m_AlbaHappy) assets.StartTextUpdate(assets.Cor_Alba20PriceText());
+  if (label == m_Mna) assets.StartTextUpdate(assets.Cor_MnaPriceText());
+}
+
 }  // namespace
 
 void MenuPopup::OnStart() {
@@ -74,6 +82,7 @@ void MenuPopup::SetCategory(eMainMenu label) {
   if (title == std::end(kTitles)) return;
   SetCategory(Tr(title->term));
   buffTxt->SetText(BuffLine(label));
+  StartPriceTexts(label);
 }
 
 void MenuPopup::SetCategory(std::string title) {
@@ -82,6 +91,7 @@ void MenuPopup::SetCategory(std::string title) {
 
 void MenuPopup::OnClickPopupfalse() {
   Game().totalAsset->SetCurrent();
+  Game().totalAsset->StopTextUpdate();
   HidePanels();
   Hide();
 }

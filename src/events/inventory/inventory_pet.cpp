@@ -41,7 +41,13 @@ void InventoryPet::Choose(int i) {
 }
 
 void InventoryPet::OnPurchased() {
-  Game().totalAsset->SetCostBtnTexts();
+  const TotalAsset& assets = *Game().totalAsset;
+  assets.SetRealEstateCostBtnText();
+  assets.SetArtCostBtnText();
+  assets.SetAlba20CostBtnText();
+  assets.SetMnaCostBtnText();
+  assets.SetCityCostBtnText();
+  assets.SetPlanetCostBtnText();
   PlainStore().Flush();
 }
 

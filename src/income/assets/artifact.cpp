@@ -2,9 +2,8 @@
 
 #include "core/game_manager.h"
 #include "core/state/save.h"
+#include "income/shop_texts.h"
 #include "platform/engine/services.h"
-#include "platform/text/number_format.h"
-#include "platform/text/strings.h"
 #include "platform/widgets/text.h"
 
 namespace drovik {
@@ -15,10 +14,6 @@ int Artifact::GetBuffPercent() {
     if (GameSave().alba20Level[i] > 0) percent += Config::ARTIFACT_BUFFS[i];
   }
   return percent;
-}
-
-std::string Artifact::BuffText(int alba) {
-  return Replace(Tr("U67"), "000", ToText(Config::ARTIFACT_BUFFS[alba]));
 }
 
 void Artifact::OnEnable() {
@@ -32,7 +27,8 @@ void Artifact::OnEnable() {
 
 void Artifact::GetBuffStr() {
   for (int k = 0; k < std::ssize(artifactBuffTxt); ++k) {
-    artifactBuffTxt[k]->SetText(Tr(Key("P3", k + 16)) + "\n" + BuffText(kFirstWorded + k));
+    artifactBuffTxt[k]->SetText(Tr(Key("P3", k + 16)) + "\n" +
+                                PerTapText(Config::ARTIFACT_BUFFS[kFirstWorded + k]));
     artifactRockTxt[k]->SetText(Tr(Key("P3", k + 31)));
   }
 }

@@ -20,8 +20,6 @@ class Artifact final : public Component {
   std::array<Wire<Text>, Config::ALBA_CNT - kFirstWorded> artifactBuffTxt, artifactRockTxt;
 
   static int GetBuffPercent();
-  // "+3000% per tap"
-  static std::string BuffText(int alba);
   void GetBuffStr();
 
  private:

@@ -53,8 +53,8 @@ constinit const AssetCategory kPictureCategory{
 
 constinit const AssetCategory kAlba20Category{
     .counts = [](Save& save) { return std::span<int>(save.alba20Level); },
-    .count_key = "count20alba",
-    .value_key = [](int index) { return Key("nowprice20Alba", index + 1); },
+    .count_key = Alba20Data::alba20DefaultLevelKeys,
+    .value_key = [](int index) { return Key(Alba20Data::alba20PriceKeys, index + 1); },
     .price = &Save::Alba20PurchaseCosts,
     .price_paid = &Save::Alba20PurchasedCosts,
     .record_discount = &Save::SetIsAlba20SaleByPet,

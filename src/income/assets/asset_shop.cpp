@@ -42,7 +42,6 @@ bool AssetShop::Buy(int index) {
 Routine AssetShop::Cor_PriceText() {
   while (true) {
     totalTxt->SetText(Summary());
-    for (int i = 0; i < portfolio_.size(); ++i) portfolio_.UpdatePriceText(i);
     co_await Wait(Config::WFS_1);
   }
 }

@@ -134,6 +134,13 @@ void Portfolio::UpdatePriceText(int index) const {
                                   : WithParameters(Tr("AssetRise"), {{"Amount", rise}}));
 }
 
+Routine Portfolio::Cor_PriceText() const {
+  while (true) {
+    for (int i = 0; i < size(); ++i) UpdatePriceText(i);
+    co_await Wait(Config::WFS_1);
+  }
+}
+
 void Portfolio::SetCostBtnText() const {
   for (int i = 0; i < size(); ++i) assets_[i].row->SetDefaultText(Price(i));
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 
 namespace drovik {
 
@@ -49,6 +50,8 @@ class Portfolio final {
   // Points the menu's dot at the first asset that is not owned.
   void UpdateNotice() const;
   void UpdatePriceText(int index) const;
+  // Endless. It must not outlive this.
+  Routine Cor_PriceText() const;
   void SetCostBtnText() const;
 
  private:

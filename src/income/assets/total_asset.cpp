@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "core/game_manager.h"
 #include "core/sound_manager.h"
@@ -60,7 +61,10 @@ void TotalAsset::Restore() {
 }
 
 void TotalAsset::OnStart() {
-  for (Portfolio* portfolio : Portfolios()) portfolio->Init();
+  InitLand();
+  InitPicture();
+  InitAlba20();
+  InitMna();
   TotalDonationFromPlanet = PlainStore().GetFloat(kDonationKey);
   StartRoutine(TotalAssetUp());
   StartRoutine(UpdateFunc());
@@ -78,7 +82,7 @@ float TotalAsset::GetPetBuff() {
 }
 
 float TotalAsset::GetTotalAsset() const {
-  return RoundToEven(lands.Worth() + pictures.Worth() + alba20s.Worth() + mnas.Worth());
+  return RoundToEven(GetBuildingAsset() + GetPictureAsset() + GetAlba20Asset() + GetMnaAsset());
 }
 
 Routine TotalAsset::TotalAssetUp() {
@@ -118,9 +122,16 @@ void TotalAsset::SetCurrent() {
   for (std::size_t i = 0; i < captions.size(); ++i) currents[i]->SetCurrentText(captions[i]);
 }
 
-void TotalAsset::SetCostBtnTexts() {
-  for (const Portfolio* portfolio : Portfolios()) portfolio->SetCostBtnText();
+void TotalAsset::StartTextUpdate(Routine price_texts) {
+  StopTextUpdate();
+  text_update_ = StartRoutine(std::move(price_texts));
+}
+
+void TotalAsset::SetCityCostBtnText() const {
   cityBuy->UpdateScreenCity();
+}
+
+void TotalAsset::SetPlanetCostBtnText() const {
   planetBuy->UpdateCostText();
 }
 

@@ -22,6 +22,8 @@ class Text;
 // The seven kinds of income source. Alba is a part-time worker, land a building, alba20 a premium
 // worker and mna a company.
 enum class eAssetType { alba, land, picture, alba20, mna, city, planet, Max };
+// The buildings: a house, flats, a shopping arcade, and blocks of 5 to 50 storeys.
+enum class eLandType { house, apt, sanga, b5, b10, b20, b50, Max };
 
 // The ledger of all that the player owns. It runs whatever is on the screen: assets appreciate and
 // planets donate every second, though not while the game is closed. It also leads to every shop.
@@ -56,19 +58,55 @@ class TotalAsset final : public Component {
 
   // The factor that the cat puts on appreciation.
   static float GetPetBuff();
+  // The market values of what is owned, and ("Old") the prices paid for it.
+  float GetBuildingAsset() const { return lands.Worth(); }
+  float GetPictureAsset() const { return pictures.Worth(); }
+  float GetAlba20Asset() const { return alba20s.Worth(); }
+  float GetMnaAsset() const { return mnas.Worth(); }
   float GetTotalAsset() const;
+  float OldBuildingAsset() const { return lands.Paid(); }
+  float OldPictureAsset() const { return pictures.Paid(); }
+  float OldAlba20Asset() const { return alba20s.Paid(); }
+  float OldMnaAsset() const { return mnas.Paid(); }
+
   // Writes the market values and the donations, without flushing. Not during a dungeon match.
   void SaveAssets();
   // Writes the owned-count captions.
   void SetCurrent();
-  // Rewrites the prices on all buy buttons, which a new pet may have lowered.
-  void SetCostBtnTexts();
   // Pays the donations into the wallet.
   void GetDonation();
 
-  // Selling. Buildings, pictures and companies are counted from 1, premium workers from 0. What is
-  // not owned is left alone.
-  void ClickLand(int number) { Sell(lands, number - 1); }
+  // One row's price paid and market value.
+  void UpdateLandPriceText(int i) const { lands.UpdatePriceText(i); }
+  void UpdatePicturePriceText(int i) const { pictures.UpdatePriceText(i); }
+  void UpdateAlba20PriceText(int i) const { alba20s.UpdatePriceText(i); }
+  void UpdateMnaPriceText(int i) const { mnas.UpdatePriceText(i); }
+  // Those of a whole shop, every second. Only one shop is open at a time, so starting one of these
+  // stops the one before.
+  Routine Cor_LandPriceText() const { return lands.Cor_PriceText(); }
+  Routine Cor_PicturePriceText() const { return pictures.Cor_PriceText(); }
+  Routine Cor_Alba20PriceText() const { return alba20s.Cor_PriceText(); }
+  Routine Cor_MnaPriceText() const { return mnas.Cor_PriceText(); }
+  void StartTextUpdate(Routine price_texts);
+  void StopTextUpdate() const { text_update_.Stop(); }
+
+  // The prices on the buy buttons, which a new pet may have lowered.
+  void SetRealEstateCostBtnText() const { lands.SetCostBtnText(); }
+  void SetArtCostBtnText() const { pictures.SetCostBtnText(); }
+  void SetAlba20CostBtnText() const { alba20s.SetCostBtnText(); }
+  void SetMnaCostBtnText() const { mnas.SetCostBtnText(); }
+  void SetCityCostBtnText() const;
+  void SetPlanetCostBtnText() const;
+
+  // Selling. Pictures and companies are counted from 1, premium workers from 0. What is not owned
+  // is left alone.
+  void ClickHouse() { Sell(eLandType::house); }
+  void ClickApt() { Sell(eLandType::apt); }
+  void ClickSanga() { Sell(eLandType::sanga); }
+  void ClickB5() { Sell(eLandType::b5); }
+  void ClickB10() { Sell(eLandType::b10); }
+  void ClickB20() { Sell(eLandType::b20); }
+  void ClickB50() { Sell(eLandType::b50); }
   void ClickP(int number) { Sell(pictures, number - 1); }
   void OnClickSaleAlba20(int alba20Index);
   void ClickMna(int number) { Sell(mnas, number - 1); }
@@ -81,15 +119,23 @@ class TotalAsset final : public Component {
   void OnStart() override;
   void OnFrame() override;
 
+  void InitLand() { lands.Init(); }
+  void InitPicture() { pictures.Init(); }
+  void InitAlba20() { alba20s.Init(); }
+  void InitMna() { mnas.Init(); }
+
   Routine TotalAssetUp();
   Routine UpdateFunc();
   Routine UpdateFuncSaveAssets();
 
   std::array<Portfolio*, 4> Portfolios() { return {&lands, &pictures, &alba20s, &mnas}; }
   bool Sell(Portfolio& portfolio, int index);
+  void Sell(eLandType land) { Sell(lands, static_cast<int>(land)); }
   void SellAll(Portfolio& portfolio);
   void SetDonation(float amount);
   void WriteAssets();
+
+  TaskHandle text_update_;
 };
 
 }  // namespace drovik

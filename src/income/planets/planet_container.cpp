@@ -42,7 +42,7 @@ void PlanetContainer::OnFrame() {
 }
 
 void PlanetContainer::Restore() {
-  for (int i = 0; i < Config::PLANET_CNT; ++i) ShowPlanet(i);
+  for (int i = 0; i < PlanetInfo::PlanetCount; ++i) ShowPlanet(i);
 }
 
 void PlanetContainer::ShowPlanet(int index) {
@@ -81,7 +81,7 @@ void PlanetContainer::ShowCard(int index) const {
 void PlanetContainer::ShowReceiveMoneyPopup() {
   if (Game().totalAsset->TotalDonationFromPlanet <= 0) return;
   obj_ReceiveMoneyFromAlien->Show();
-  for (int i = 0; i < Config::PLANET_CNT; ++i) obj_BGAliens[i]->SetShown(IsBought(i));
+  for (int i = 0; i < PlanetInfo::PlanetCount; ++i) obj_BGAliens[i]->SetShown(IsBought(i));
   SetText();
 }
 
@@ -93,7 +93,7 @@ void PlanetContainer::ReceiveMoeny() {
 }
 
 void PlanetContainer::UpdateCostText() {
-  for (int i = 0; i < Config::PLANET_CNT; ++i) {
+  for (int i = 0; i < PlanetInfo::PlanetCount; ++i) {
     _planetBtnCostText[i]->SetText(GoldText(GameSave().PlanetPurchaseCosts(i)));
   }
 }
@@ -101,7 +101,7 @@ void PlanetContainer::UpdateCostText() {
 void PlanetContainer::SettotalDonationText() {
   const float ceramic = Game().d_Antique.AntiqueValue(eAntique::Ceramic);
   float per_second = 0;
-  for (int i = 0; i < Config::PLANET_CNT; ++i) {
+  for (int i = 0; i < PlanetInfo::PlanetCount; ++i) {
     if (IsBought(i)) per_second += Config::PLANETS_VALUE[i] * ceramic;
   }
   txt_totalDonationPerSec->SetText(GoldText(per_second) + Tr("U35") +
@@ -113,7 +113,7 @@ void PlanetContainer::SetText() {
 }
 
 void PlanetContainer::UpdateScreen() {
-  for (int i = 0; i < Config::PLANET_CNT; ++i) {
+  for (int i = 0; i < PlanetInfo::PlanetCount; ++i) {
     m_PlanetsImage_Color[i]->color =
         CanAfford(GameSave().PlanetPurchaseCosts(i)) ? affordable : standard;
   }

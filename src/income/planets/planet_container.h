@@ -11,12 +11,16 @@ namespace drovik {
 class Image;
 class Text;
 
+namespace PlanetInfo {
+inline constexpr int PlanetCount = Config::PLANET_CNT;
+}  // namespace PlanetInfo
+
 // The shop of the planets. A planet is bought for good; its aliens then donate every second into a
 // pot, which TotalAsset keeps and the player collects here by hand.
 class PlanetContainer final : public Component {
  public:
   template <typename T>
-  using PerPlanet = std::array<Wire<T>, Config::PLANET_CNT>;
+  using PerPlanet = std::array<Wire<T>, PlanetInfo::PlanetCount>;
 
   PerPlanet<Object> m_Planets;  // the view before buying, which holds the buy button
   PerPlanet<Object> m_BoughtPlanets, m_Icon;

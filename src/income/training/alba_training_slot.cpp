@@ -41,15 +41,14 @@ void AlbaTrainingSlot::OnFrame() {
 }
 
 bool AlbaTrainingSlot::LevelButton::Take() {
-  const bool due = std::exchange(clicked, false) || down;
-  served = served || due;
-  return due;
+  served = served || down;
+  return std::exchange(clicked, false) || down;
 }
 
 // A click follows its press and release, so it must neither buy a second time nor start a hold
 // that nothing would end.
 void AlbaTrainingSlot::ClickOnce(LevelButton& button) {
-  if (button.served) return;
+  if (std::exchange(button.served, false)) return;
   button.clicked = true;
   _checkPressTime = kRepeatSeconds;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/save.h"
 #include "platform/engine/color.h"
 #include "platform/engine/component.h"
 
@@ -13,7 +14,7 @@ class Text;
 // make the gauge faster and richer, and "gps" levels add a percentage to gold per second.
 class AlbaTrainingSlot final : public Component {
  public:
-  static constexpr int LOCK_LV = 25;
+  static constexpr int LOCK_LV = Save::kTrainingLevel;
   static constexpr int EXP_UP_LIMIT = 69;
 
   explicit AlbaTrainingSlot(int alba) : _myType(alba) {}

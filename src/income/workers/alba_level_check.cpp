@@ -1,6 +1,5 @@
 #include "income/workers/alba_level_check.h"
 
-#include "core/state/save.h"
 #include "income/shop_texts.h"
 #include "income/training/alba_training.h"
 #include "platform/engine/services.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/state/save.h"
 #include "platform/engine/ref.h"
 
 namespace drovik {
@@ -11,7 +12,8 @@ class Text;
 
 // The milestone marks of one worker's row, and the line that says what the next milestone brings.
 struct AlbaLevelCheck {
-  static constexpr std::array<int, 4> kMilestones{10, 20, 25, 30};
+  static constexpr std::array<int, 4> kMilestones{Save::kNextAlbaLevel, Save::kKaksungLevel,
+                                                  Save::kTrainingLevel, Save::kAlba20Level};
 
   std::array<Wire<Image>, kMilestones.size()> img_check;
   Wire<Text> txt_nextLvInfo;

@@ -107,13 +107,16 @@ void BuildBuildings(Stage& stage, TotalAsset& assets) {
   auto& shop = PanelOf(stage, eMainMenu::m_Building).Add<ItemBuy>(assets.lands);
   assets.itemBuy = shop;
   Object& list = AddShop(shop, OPERATION(assets, AllLand));
+  const std::array sales{OPERATION(assets, ClickHouse), OPERATION(assets, ClickApt),
+                         OPERATION(assets, ClickSanga), OPERATION(assets, ClickB5),
+                         OPERATION(assets, ClickB10),   OPERATION(assets, ClickB20),
+                         OPERATION(assets, ClickB50)};
   for (int i = 0; i < Config::LAND_CNT; ++i) {
     for (int look = 0; look < ItemBuy::kLooks; ++look) {
       shop.iconSprite_step[look][i] = Key("buildings/house", i + 1) + Key("_", look);
     }
-    const AssetRow row = AddAssetRow(list, shop,
-                                     {i, "", Config::LAND_COSTS[i], OPERATION(shop, LandBuy, i + 1),
-                                      OPERATION(assets, ClickLand, i + 1)});
+    const AssetRow row = AddAssetRow(
+        list, shop, {i, "", Config::LAND_COSTS[i], OPERATION(shop, LandBuy, i + 1), sales[i]});
     shop.titleTexts[i] = row.title;
     shop.iconImgs[i] = AddSprite(row.thumbnail, "Icon", BuildingIconPlace(i), {});
 

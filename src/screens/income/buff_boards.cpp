@@ -2,10 +2,9 @@
 
 #include "income/assets/artifact.h"
 #include "income/assets/mna_buff.h"
+#include "income/shop_texts.h"
 #include "platform/engine/services.h"
 #include "platform/text/localization.h"
-#include "platform/text/number_format.h"
-#include "platform/text/strings.h"
 #include "screens/kit/panels.h"
 #include "screens/stage.h"
 
@@ -56,7 +55,7 @@ Artifact& BuildArtifactBoard(Stage& stage) {
       board.artifactBuffTxt[i - Artifact::kFirstWorded] = buff;
       board.artifactRockTxt[i - Artifact::kFirstWorded] = condition;
     } else {
-      buff.SetText(Tr(name) + "\n" + Artifact::BuffText(i));
+      buff.SetText(Tr(name) + "\n" + PerTapText(Config::ARTIFACT_BUFFS[i]));
       condition.SetText(WithParameters(Tr("ArtifactLock"), {{"Name", Tr(Key("Premium", i + 1))}}));
     }
   }
@@ -69,7 +68,7 @@ Object& BuildCompanyBoard(Stage& stage) {
   Object& grid = AddBoard(window, Tr("CompanyBoard"));
   for (int i = 0; i < Config::MNA_CNT; ++i) {
     const std::string name = Key("Company", i + 1);
-    const std::string perk = Replace(Tr("U67"), "000", ToText(Config::MNA_BUFF[i]));
+    const std::string perk = PerTapText(Config::MNA_BUFF[i]);
     Object& tile = AddTile(grid, name);
     board.mnaImg[i] = AddSprite(tile, "Icon", kTileIcon, Key("companies/company", i + 1));
     board.mnaTxt[i] = AddText(tile, "Perk", kTileText, Dark(19), Tr(name) + "\n" + perk);

@@ -17,7 +17,7 @@ void AddCouponRow(Object& list, float width, int alba) {
   Object& row = ground.object();
   auto& coupon = row.Add<LvUpCoupon>(alba);
   coupon.btnImage = ground;
-  AddBust(AddThumbnail(row), Key("figures/worker", alba + 1), "happy");
+  AddBust(AddThumbnail(row), WorkerBody(alba), "happy");
 
   const float first_x = width / 2 - 50 - 2 * kButtonPitch;
   coupon.btnName = AddText(row, "Name", Rect::FromEdges(98 - width / 2, -40, first_x - 42, 40),

@@ -1,6 +1,7 @@
 #include "screens/income/shop_parts.h"
 
 #include "core/config.h"
+#include "platform/engine/store.h"
 #include "screens/kit/figure.h"
 #include "screens/kit/motion.h"
 #include "screens/stage.h"
@@ -82,6 +83,10 @@ Object& AddStarrySky(Object& parent, const Rect& place) {
     AddSprite(sky, "Star", {x, y, size, size}, "icons/star").object().Add<Bob>(3.0f, 2.0f, n / 5);
   }
   return sky;
+}
+
+Sprite WorkerBody(int alba) {
+  return Key("figures/worker", alba + 1);
 }
 
 void AddBust(Object& frame, Sprite body, std::string_view expression) {

@@ -35,6 +35,7 @@ Button& AddTintedButton(Object& parent, kit::Operation operation, const Rect& pl
 Image& AddBelonging(Object& layer, std::string name, const Rect& place, Sprite sprite);
 // A night sky with stars down both sides.
 Object& AddStarrySky(Object& parent, const Rect& place);
+Sprite WorkerBody(int alba);
 // The head and shoulders of a figure, cut off at the edge of `frame`.
 void AddBust(Object& frame, Sprite body, std::string_view expression);
 

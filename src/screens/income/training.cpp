@@ -23,8 +23,8 @@ constexpr TextStyle Shrinking(TextStyle style) {
 }
 
 void AddHeading(Object& row, AlbaTrainingSlot& slot, int alba) {
-  AddBust(AddSlab(row, "Face", {-220, 71, 88, 88}, Framed(kSky, 14)).object(),
-          Key("figures/worker", alba + 1), "determined");
+  AddBust(AddSlab(row, "Face", {-220, 71, 88, 88}, Framed(kSky, 14)).object(), WorkerBody(alba),
+          "determined");
   slot.txt_albaName = AddText(row, "Name", {-47, 100, 240, 30}, Dark(24, Align::Left));
   slot.txt_totalExpAmount =
       AddText(row, "Sweat", {-47, 70, 240, 28}, Shrinking(Dark(22, Align::Left)));
@@ -86,7 +86,7 @@ void AddLock(Object& row, AlbaTrainingSlot& slot, int alba) {
   Object& cover = AddSlab(row, "Lock", row.box(), Framed(kSlate, 18)).object();
   cover.Add<Blocker>();
   AddBust(AddSlab(cover, "Face", {-178, 0, 140, 140}, Framed(kStone, 18)).object(),
-          Key("figures/worker", alba + 1), "sleepy");
+          WorkerBody(alba), "sleepy");
   AddSprite(cover, "Icon", {-114, -58, 68, 68}, "icons/lock");
   slot.obj_lock = cover;
   slot.txt_lockText = AddText(cover, "Condition", {92, 0, 330, 90}, Light(26));

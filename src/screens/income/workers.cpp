@@ -43,10 +43,6 @@ class MilestoneLabel final : public Component {
   Ref<Text> label_;
 };
 
-Sprite BodyOf(int alba) {
-  return Key("figures/worker", alba + 1);
-}
-
 void AddMilestones(Object& row, AlbaLevelCheck& check) {
   for (int i = 0; const int level : AlbaLevelCheck::kMilestones) {
     const Rect place{-126 + 43 * static_cast<float>(i), -44, 40, 23};
@@ -63,7 +59,7 @@ Object& AddWorkerRow(Object& list, ItemManager& shop, HoldToRepeat& hold, int al
   Image& bar = AddRow(list, Key("Worker", alba));
   Object& row = bar.object();
   shop.albaBarImgs[alba] = bar;
-  AddPortrait(AddThumbnail(row), {0, 3, 108, 112}, BodyOf(alba), kExpressions[alba]);
+  AddPortrait(AddThumbnail(row), {0, 3, 108, 112}, WorkerBody(alba), kExpressions[alba]);
   shop.levelInfos[alba] = AddText(row, "Level", RowTextPlace(40, 32, 130), Dark(26, Align::Left));
   shop.costInfos[alba] = AddText(row, "Cost", RowTextPlace(-3, 52, 132), Dark(23, Align::Left));
   AddMilestones(row, shop.albalLvCheck[alba]);
@@ -117,7 +113,7 @@ void AddFigures(Stage& stage, ItemManager& shop) {
     spot.Add<SpringUp>();
     shop.albaObjects[alba] = spot;
     const Figure figure =
-        AddFigure(spot, "Figure", {}, plan::kWorkerScale, BodyOf(alba), kExpressions[alba]);
+        AddFigure(spot, "Figure", {}, plan::kWorkerScale, WorkerBody(alba), kExpressions[alba]);
     animators[alba] = &AddIdle(figure, 3.1f + 0.13f * static_cast<float>(alba));
     if (std::ranges::count(kMusicians, static_cast<eAlbaType>(alba)) > 0) {
       AddPerformance(*animators[alba], figure);
