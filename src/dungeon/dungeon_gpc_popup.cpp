@@ -8,6 +8,7 @@
 #include "core/game_manager.h"
 #include "core/state/save.h"
 #include "dungeon/dungeon_texts.h"
+#include "income/alba_data.h"
 #include "platform/engine/numbers.h"
 #include "platform/engine/services.h"
 #include "platform/text/number_format.h"
@@ -17,20 +18,30 @@
 namespace drovik {
 namespace {
 
-// A run of rows whose terms count up from `first_term` and whose weights rise by `step`.
+// Premium workers from this index on share one label, and workers of both kinds one weight.
+constexpr int kLastWorkerRank = 10;
+
+std::string PremiumWorkerLabel(int index) {
+  return Tr(Key("U", 153 + std::min(index, kLastWorkerRank)));
+}
+
+template <int kFirstTerm>
+std::string NumberedLabel(int index) {
+  return Tr(Key("U", kFirstTerm + index));
+}
+
+// A run of rows whose weights rise by `step`.
 struct Group {
-  int first_term;
+  std::string (*label)(int index);
   float first_weight;
   float step;
 };
 
-constexpr Group kWorkers{43, 1, 0.5f};
-constexpr Group kBuildings{119, 10, 5};
-constexpr Group kPictures{138, 45, 5};
-constexpr Group kPremiumWorkers{153, 80, 5};
-constexpr Group kCompanies{81, 135, 5};
-// Workers from this index on share one term and one weight.
-constexpr int kLastWorkerRank = 10;
+constexpr Group kWorkers{AlbaData::ALBA_NAMES, 1, 0.5f};
+constexpr Group kBuildings{NumberedLabel<119>, 10, 5};
+constexpr Group kPictures{NumberedLabel<138>, 45, 5};
+constexpr Group kPremiumWorkers{PremiumWorkerLabel, 80, 5};
+constexpr Group kCompanies{NumberedLabel<81>, 135, 5};
 constexpr int kFirstPlanetTerm = 269;
 constexpr std::array kPlanetWeights{500, 600, 700, 800, 900, 1000, 1500};
 constexpr std::int64_t kRevivalWeight = 10;
@@ -45,9 +56,9 @@ class Chart final {
 
   void Add(const Group& group, std::span<const int> counts, int last_rank = INT32_MAX) {
     for (int index = 0; const double count : counts) {
-      const int rank = std::min(index++, last_rank);
+      const int rank = std::min(index, last_rank);
       const float weight = group.first_weight + group.step * static_cast<float>(rank);
-      Add(Tr(Key("U", group.first_term + rank)), Truncate<std::int64_t>(count * weight));
+      Add(group.label(index++), Truncate<std::int64_t>(count * weight));
     }
   }
 
@@ -73,7 +84,7 @@ Chart ChartOf(const Save& save, const DataRevival& revival) {
     ++number;
   }
   for (int index = 0; const std::int64_t weight : kPlanetWeights) {
-    chart.Add(Tr(Key("U", kFirstPlanetTerm + index)), save.isBoughtPlanets[index] * weight);
+    chart.Add(NumberedLabel<kFirstPlanetTerm>(index), save.isBoughtPlanets[index] * weight);
     ++index;
   }
   return chart;

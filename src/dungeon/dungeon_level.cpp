@@ -37,6 +37,7 @@ void Dungeon_Level::OnClickPlayGame() {
                             _LevelIndex);
   _playDungeon->SetText(ToText(tower::StageOf(level)), ToText(_LevelIndex + 1));
   _dungeonLobby->Hide();
+  Dungeon_Lobby::ReadyBackKey();
 }
 
 }  // namespace drovik

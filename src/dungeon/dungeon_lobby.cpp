@@ -100,7 +100,17 @@ void Dungeon_Lobby::SetText() {
   wallet.Refresh();
 }
 
+void Dungeon_Lobby::ReadyBackKey() {
+  Game().mainMenu->ActiveMainMenu();
+}
+
+void Dungeon_Lobby::OnClickGPCPopup(bool active) {
+  ReadyBackKey();
+  popup_GPC->SetShown(active);
+}
+
 void Dungeon_Lobby::OnClickUpgrade(bool active) {
+  ReadyBackKey();
   _dungeonUpgrade->SetShown(active);
   TotalGPCUpdate();
   SetText();

@@ -50,10 +50,13 @@ class Dungeon_Lobby final : public Component {
 
   void TotalGPCUpdate();
   void SetText();
-  void OnClickGPCPopup(bool active) { popup_GPC->SetShown(active); }
+  void OnClickGPCPopup(bool active);
   void OnClickUpgrade(bool active);
   void StageClearOnOff(bool on) { obj_stageClear->SetShown(on); }
   void OnClickLobbyClose();
+  // The back key brings a hidden menu bar back before it does anything else. Whatever opens from
+  // the lobby does that in advance, out of sight, so that the first press reaches it.
+  static void ReadyBackKey();
   // True when it closed a popup of its own, and so used up the key.
   bool PressBackButton();
 

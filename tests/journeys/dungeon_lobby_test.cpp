@@ -51,8 +51,6 @@ TEST_F(DungeonLobby, TheBackKeyClosesItsPopupsThenItselfAndGivesTheSoundBack) {
   SeedSecond("myGoldbar", 100'000.0f);
   StartInLobby();
   EXPECT_GT(audio.VolumeOf("music/DungeonLobby"), 0);
-  Back();  // brings the menu bar back, behind the lobby
-  EXPECT_FALSE(CanPress("OnClickMainMenuBtn:m_Alba"));
   Tap("OnClickUpgrade:1");
   Tap("OnClickAddGPC1");
   Back();
@@ -63,6 +61,15 @@ TEST_F(DungeonLobby, TheBackKeyClosesItsPopupsThenItselfAndGivesTheSoundBack) {
   EXPECT_FALSE(SoundManager::Instance()->isDungeon);
   EXPECT_EQ(audio.VolumeOf("music/DungeonLobby"), 0);
   EXPECT_TRUE(CanPress("OnClickMainMenuBtn:m_Alba"));
+}
+
+TEST_F(DungeonLobby, AFirstBackKeyOnlyBringsTheCoveredMenuBarBackAndAsksForASecond) {
+  StartInLobby();
+  Back();
+  EXPECT_TRUE(Shows(Tr("Shell_BackAgain")));
+  EXPECT_FALSE(CanPress("OnClickMainMenuBtn:m_Alba"));
+  Back();
+  EXPECT_FALSE(IsShown("DungeonLobby"));
 }
 
 TEST_F(DungeonLobby, SwitchedOffSoundStaysOff) {
@@ -183,7 +190,7 @@ TEST_F(DungeonLobby, TheChartWeighsEachSource) {
   const std::string left = TextOf("Column1");
   const std::string right = TextOf("Column2");
   EXPECT_NE(left.find(Tr("U44") + " 4\n"), std::string::npos);
-  EXPECT_NE(left.find(Tr("U53") + " 12\n" + Tr("U119") + " 0\n"), std::string::npos);
+  EXPECT_NE(left.find(Tr("P179") + " 12\n" + Tr("U119") + " 0\n"), std::string::npos);
   EXPECT_TRUE(right.starts_with(Tr("U160") + " 115\n"));
   EXPECT_NE(right.find(Tr("U95") + " 205\nCity 1 110\nCity 2 0\n"), std::string::npos);
   EXPECT_NE(right.find("City 10 5000000100\n"), std::string::npos);

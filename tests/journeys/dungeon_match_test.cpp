@@ -201,14 +201,16 @@ TEST_F(DungeonMatch, LeavingFromThePausePaysNothingAndLeavesTheNextMatchFresh) {
 
 TEST_F(DungeonMatch, TheBackKeyPausesThenClosesTheResultThenLeaves) {
   StartInLobby();
-  Tap("OnClickPlayGame");
+  BeginMatch();
   Back();
-  Back();
-  EXPECT_FALSE(IsShown("Pause"));
-  Wait(kCountDown);
-  Back();
+  EXPECT_TRUE(IsShown("Pause"));
   Back();
   Tap("OnClickPlay");
+  FinishMatch();
+  Tap("OnClickRestartAd");
+  Back();
+  EXPECT_FALSE(IsShown("Pause"));  // not during the count-down
+  Wait(kCountDown);
   FinishMatch();
   Back();
   EXPECT_FALSE(IsShown("Result"));

@@ -83,7 +83,12 @@ TEST_F(InventoryJourney, ARareItemIsChosenOnlyOnceWonAndThenTellsItsStory) {
   SeedPlain("itemData_Dress", std::string("0|2"));
   Start();
   Open(0);
-  Tap("OnClickIcon:5");
+  EXPECT_EQ(TextOf("Page0/OnClickIcon:5"), "???");
+  for (const int outfit : {0, 6, 10}) {  // free, won and for sale
+    EXPECT_EQ(TextOf(Key("OnClickIcon:", outfit)), Tr(Key("cloth", outfit + 1)));
+    EXPECT_FALSE(IsShown(Key("Mystery/OnClickIcon:", outfit)));
+  }
+  Tap("Mystery/OnClickIcon:5");
   EXPECT_TRUE(IsShown("Details0/Rare"));
   EXPECT_FALSE(CanPress("PurchasePopUp"));
   EXPECT_TRUE(Wears("figures/drovik1"));

@@ -20,7 +20,11 @@ void MenuController::OnTouchBackButton() {
   MainMenu& menu = *Game().mainMenu;
   MenuPopup& popup = *menu.menuPopup;
 
-  if (menu.IsOpened()) return menu.ActiveMainMenu();
+  if (menu.IsOpened()) {
+    menu.ActiveMainMenu();
+    // The dungeon's lobby covers the bar, so the press would seem to have done nothing.
+    return Messages::Instance()->ShowDefaultMessage(Tr("Shell_BackAgain"), 1);
+  }
   if (popup.IsShopPopUpOpened()) return popup.ShopClose();
   if (Messages::Instance()->CloseActiveWin()) return;
   if (popup.IsShown()) return popup.OnClickPopupfalse();

@@ -24,7 +24,7 @@ constexpr std::array<Row, AchievementData::kCount> kRows{{
     {"AchievementIcon/6", "U492", "P8", {20, 50, 100, 300, 500}},
     {"AchievementIcon/goldMana", "U493", "P9", {10, 20, 30, 50, 100}},
     {"AchievementIcon/goldCan1", "U494", "P10", {3, 10, 30, 50, 100}},
-    {"AchievementIcon/goldCan2", "U495", "P11", {2, 3, 4, 5, 6}},
+    {"AchievementIcon/goldCan1", "U495", "P11", {2, 3, 4, 5, 6}},
     {"AchievementIcon/9", "U496", "P12", {10, 30, 50, 100, 200}},
     {"AchievementIcon/Revive", "P267", "P267", {10, 50, 100, 300, 500}},
     {"AchievementIcon/Background", "P268", "P268", {2, 4, 6, 8, 11}},

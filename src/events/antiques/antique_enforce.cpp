@@ -5,6 +5,7 @@
 #include "core/ui/messages.h"
 #include "platform/engine/services.h"
 #include "platform/text/number_format.h"
+#include "platform/text/rich_text.h"
 #include "platform/text/strings.h"
 #include "platform/widgets/text.h"
 
@@ -15,7 +16,7 @@ constexpr float kRepeatSeconds = 0.1f;
 constexpr float kResultSeconds = 0.2f;
 
 std::string Blue(const std::string& text) {
-  return "<color=blue>" + text + "</color>";
+  return Colored(text, "blue");
 }
 
 }  // namespace
@@ -58,8 +59,7 @@ void AntiqueEnforce::OnClickReinforce() {
   const bool success = Random().Range(1.0f, 1000.0f) <= data.ReinforcePercent(index) * 10;
   if (success) data.AntiqueLvUp(index);
   messages.ShowDefaultMessage(
-      success ? "<color=yellow>" + Tr("SucessReinforce") + "</color>" : Tr("FailReinforce"),
-      kResultSeconds);
+      success ? Colored(Tr("SucessReinforce"), "yellow") : Tr("FailReinforce"), kResultSeconds);
   --data._antiqueCnt[index];
   SetText();
   attempted.Raise(success);

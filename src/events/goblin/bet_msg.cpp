@@ -58,7 +58,7 @@ ThreeCanPopup::Contents BetMsg::DrawContents() {
 }
 
 void BetMsg::EndOpenCan() {
-  const bool dud = prize_.Is(BonusItem::FAIL);
+  const bool dud = IsFailJackpot();
   if (!dud) GameSave().failJackpotCombo = 0;
   PlayEffect(dud ? "Fail" : "Reward");
   PayPrize();

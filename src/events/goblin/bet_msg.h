@@ -24,6 +24,7 @@ class BetMsg final : public ThreeCanPopup {
   Contents DrawContents() override;
   void EndOpenCan() override;
 
+  bool IsFailJackpot() const { return prize_.Is(BonusItem::FAIL); }
   void ChkBuffPet();
   void PayPrize();
   void PayMana(int amount, std::string_view title, std::string_view term);

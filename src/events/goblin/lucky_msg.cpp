@@ -8,8 +8,8 @@
 #include "platform/engine/services.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/text.h"
-#include "tapping/click.h"
 #include "services/ad_admob.h"
+#include "tapping/click.h"
 
 namespace drovik {
 namespace {
@@ -36,7 +36,7 @@ void LuckyMsg::OnClickUseMana() {
 }
 
 void LuckyMsg::OnClickViewAD() {
-  Game().ad_admob->Request(eADMOB_REWARD_TYPE::LuckyCan, *this, [this] { Bet(); });
+  Game().ad_admob->Request(eADMOB_REWARD_TYPE::LuckyCan, *this, [this] { OnFinishedAds(); });
 }
 
 void LuckyMsg::Bet() {

@@ -21,6 +21,7 @@ class LuckyMsg final : public Component {
 
  private:
   void OnCreate() override;
+  void OnFinishedAds() { Bet(); }
   void Bet();
   void EndMsg() { object().Destroy(); }
 };

@@ -66,7 +66,8 @@ std::string Grant(int id) {
 }  // namespace
 
 int GetMode() {
-  return static_cast<int>(std::ranges::find(kModeLevels, GameSave().tr_level) - kModeLevels.begin());
+  return static_cast<int>(std::ranges::find(kModeLevels, GameSave().tr_level) -
+                          kModeLevels.begin());
 }
 
 int GetCoupon() {
@@ -109,11 +110,17 @@ void AddCoupon(int id, int type) {
   AddOne(GameSave().itemData_LvUpCoupon, id * Save::kCouponSlotsPerAlba + type);
 }
 
-void AddRareItem(int type, int id) {
+std::span<int> CountsOf(int type) {
   Save& save = GameSave();
-  if (type == Save::kDress) AddOne(save.itemData_Dress, id);
-  if (type == Save::kRoom) AddOne(save.itemData_Room, id);
-  if (type == Save::kPet) AddOne(save.itemData_Pet, id);
+  if (type == Save::kDress) return save.itemData_Dress;
+  if (type == Save::kRoom) return save.itemData_Room;
+  if (type == Save::kPet) return save.itemData_Pet;
+  return {};
+}
+
+void AddRareItem(int type, int id) {
+  const std::span<int> counts = CountsOf(type);
+  if (!counts.empty()) AddOne(counts, id);
 }
 
 }  // namespace drovik::RareItem

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 namespace drovik {
@@ -17,7 +18,8 @@ inline constexpr int PET_1 = 200, PET_6 = 205;
 // Draws and grants the goblin's rare prizes.
 namespace RareItem {
 
-// 0 to 3 at exactly treasure levels 2, 10, 20 and 30, each of which brings in something new; else 4.
+// 0 to 3 at exactly treasure levels 2, 10, 20 and 30, each of which brings in something new;
+// else 4.
 int GetMode();
 
 int GetCoupon();
@@ -38,6 +40,8 @@ std::string GetRareItem(int itemIdx);
 // These do not save. `type` is the coupon's kind, or a Save::ItemType.
 void AddCoupon(int id, int type);
 void AddRareItem(int type, int id);
+// How many are owned of each item of a Save::ItemType; empty for any other type.
+std::span<int> CountsOf(int type);
 
 }  // namespace RareItem
 }  // namespace drovik

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "core/game_manager.h"
 #include "core/state/save.h"
 #include "platform/engine/component.h"
-#include "platform/widgets/button.h"
-#include "platform/widgets/text.h"
 
 namespace drovik {
+
+class Text;
 
 enum class eITEM_TYPE { CLOTH = Save::kDress, BG = Save::kRoom, PET = Save::kPet };
 enum class eGET_TYPE { treasure, buy };
 
-// Goes beside the button of a collection's slot, and keeps the item a secret until it has been won
-// from the goblin.
+// Goes beside the button of a collection's slot, and keeps the slot covered and nameless until its
+// item has been won from the goblin.
 class RareItemImage final : public Component {
  public:
   eITEM_TYPE item_type = eITEM_TYPE::CLOTH;
@@ -22,13 +21,7 @@ class RareItemImage final : public Component {
   Wire<Object> hiddenImg;
 
  private:
-  void OnStart() override {
-    if (get_type == eGET_TYPE::buy) return;
-    const bool owned = GameSave().HasItem(static_cast<int>(item_type), slotIdx);
-    hiddenImg->SetShown(!owned);
-    object().Get<Button>()->SetInteractable(owned);
-    if (!owned) itemName->SetText("???");
-  }
+  void OnStart() override;
 };
 
 }  // namespace drovik

@@ -31,7 +31,8 @@ void TrLevelBoard::UpdateScreen() {
   if (save.hideTreasure == 0) levelTxt->SetText(Tr("U293") + Key(" Lv.", save.tr_level));
   expTxt->SetText(Replace(Replace(Tr("U296"), "@", std::to_string(save.tr_exp)), "#",
                           std::to_string(ExpMax())));
-  bar->fill = std::clamp(static_cast<float>(save.tr_exp) / static_cast<float>(ExpMax()), 0.0f, 1.0f);
+  bar->fill =
+      std::clamp(static_cast<float>(save.tr_exp) / static_cast<float>(ExpMax()), 0.0f, 1.0f);
   ChkLevelUp();
 }
 
@@ -50,7 +51,7 @@ bool TrLevelBoard::IsBonus() {
   return level == kFirstBonusLevel || level % kLevelsPerBonus == 0;
 }
 
-void TrLevelBoard::OnClickLvUp() {
+void TrLevelBoard::LevelUp() {
   Save& save = GameSave();
   save.tr_exp = SaturatingSubtract(save.tr_exp, ExpMax());
   save.tr_level = SaturatingAdd(save.tr_level, 1);

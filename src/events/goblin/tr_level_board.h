@@ -21,11 +21,12 @@ class TrLevelBoard final : public Component {
   static int GetLvDiff();
   // Whether the present level is one that brings a rare item.
   static bool IsBonus();
-  void OnClickLvUp();
+  void OnClickLvUp() { LevelUp(); }
 
  private:
   void OnStart() override { UpdateScreen(); }
   void ChkLevelUp();
+  void LevelUp();
 };
 
 }  // namespace drovik

@@ -38,8 +38,6 @@ void ShowRate(Text& line, std::string_view term, float rate, std::string_view un
 }  // namespace
 
 void TreasureBuy::OnEnable() {
-  itemInfo1->SetText(Grouped(Config::TREASURE_GOBLIN_BUY_COST));
-  nowInfo1->SetText(Tr("U297"));
   OnOffbtn->Hide();
   if (IsOwned()) ShowOwnedPart();
   StartRoutine(UpdateFunc());
@@ -47,9 +45,15 @@ void TreasureBuy::OnEnable() {
 
 Routine TreasureBuy::UpdateFunc() {
   for (;;) {
-    if (IsOwned()) ShowBoard();
+    UpdateScreen();
     co_await Wait(Config::WFS_05);
   }
+}
+
+void TreasureBuy::UpdateScreen() {
+  itemInfo1->SetText(Grouped(Config::TREASURE_GOBLIN_BUY_COST));
+  nowInfo1->SetText(Tr("U297"));
+  if (IsOwned()) ShowBoard();
 }
 
 void TreasureBuy::ShowBoard() {
@@ -60,6 +64,10 @@ void TreasureBuy::ShowBoard() {
   ShowRate(*dropTxt, "U302", Config::GetTrBonusRate());
   ShowRate(*rareDropTxt, "U303", Config::GetRareItemDropAdd(), Tr("U454"));
   if (IsSwitchedOn()) trBoard->UpdateScreen();
+}
+
+void TreasureBuy::HideTgMode() {
+  buyTxt->SetText(Tr("P14"));
 }
 
 void TreasureBuy::ShowOwnedPart() {
@@ -98,7 +106,7 @@ void TreasureBuy::ApplySwitch() {
     ShowBoard();
     Game().treasureGoblin->StartTimer();
   } else {
-    buyTxt->SetText(Tr("P14"));
+    HideTgMode();
     Game().treasureGoblin->PauseTimer();
   }
 }

@@ -33,7 +33,9 @@ class TreasureBuy final : public Component {
   void OnEnable() override;
 
   Routine UpdateFunc();
+  void UpdateScreen();
   void ShowBoard();
+  void HideTgMode();
   void ShowOwnedPart();
   void Switch(bool on);
   // Brings the card and the goblin's countdown into line with the stored switch.

@@ -110,7 +110,7 @@ float TreasureGoblin::GetTgGPC() {
          GameSave().GetGoldPerSec() * Config::TREASURE_GOBLIN_GPS_BUFF_RATE;
 }
 
-void TreasureGoblin::OnClickGoblin() {
+void TreasureGoblin::Hit() {
   PlayEffect("Treasure");
   AddGold();
   speed = speed_slow;

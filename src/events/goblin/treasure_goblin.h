@@ -22,7 +22,7 @@ class TreasureGoblin final : public Component {
   void PauseTimer();
   // What one hit pays now.
   static float GetTgGPC();
-  void OnClickGoblin();
+  void OnClickGoblin() { Hit(); }
 
  private:
   // Canvas units per second.
@@ -39,6 +39,7 @@ class TreasureGoblin final : public Component {
   void SetDir(int direction);
   void WaitOffScreen();
   void TimeOver();
+  void Hit();
   void AddGold();
   void EndHit();
   void EndMove();

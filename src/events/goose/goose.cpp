@@ -48,7 +48,7 @@ void Goose::OnContact(Collider& other) {
     isTurn = true;
     Stand();
     CallAfter(kLaySeconds, [this] { SpawnEgg(); });
-    CallAfter(kTurnSeconds, [this] { Walk(-1); });
+    CallAfter(kTurnSeconds, [this] { Turn(); });
   } else if (isTurn && other.HasTag(kNestTag)) {
     Stand();
     CallAfter(kSitSeconds, [this] { GooseChange(); });

@@ -24,6 +24,7 @@ class Goose final : public Component {
 
   Routine MoveProcess();
   void Walk(float direction);
+  void Turn() { Walk(-1); }
   void Stand();
   void SpawnEgg();
   void GooseChange();

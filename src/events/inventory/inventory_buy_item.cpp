@@ -5,6 +5,7 @@
 #include "core/state/save.h"
 #include "core/ui/messages.h"
 #include "core/ui/msgbox.h"
+#include "events/goblin/rare_item.h"
 #include "events/inventory/inventory_popup.h"
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
@@ -14,7 +15,7 @@
 namespace drovik {
 
 bool InventoryBuyItem::IsOwned(int i) const {
-  return i < collection_.first_rare || Counts()[i - collection_.first_rare] > 0;
+  return IsFree(i) || GameSave().HasItem(static_cast<int>(type()), SlotOf(i));
 }
 
 std::string InventoryBuyItem::Name(int i) const {
@@ -52,7 +53,7 @@ void InventoryBuyItem::Purchase() {
   if (Game().click->Mana() < kPrice) return;
   const int i = previewed_;
   Game().click->SubtractCash(kPrice);
-  Counts()[i - collection_.first_rare] = 1;
+  RareItem::CountsOf(static_cast<int>(type()))[SlotOf(i)] = 1;
   GameSave().SaveItemData();
   OnPurchased();
 

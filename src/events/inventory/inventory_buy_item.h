@@ -1,10 +1,10 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "events/goblin/rare_item_image.h"
 #include "platform/engine/event.h"
 #include "platform/widgets/image.h"
 
@@ -31,6 +31,12 @@ class InventoryBuyItem : public Component {
   Wire<InventoryPopup> _popup;
   Event<int> previewed;
 
+  eITEM_TYPE type() const { return collection_.type; }
+  std::string Name(int i) const;
+  // Where the count of an item that is not free is kept.
+  int SlotOf(int i) const { return i - collection_.first_rare; }
+
+  bool IsFree(int i) const { return i < collection_.first_rare; }
   bool IsOwned(int i) const;
   bool IsForSale(int i) const { return i >= collection_.first_for_sale; }
 
@@ -44,6 +50,7 @@ class InventoryBuyItem : public Component {
 
  protected:
   struct Collection {
+    eITEM_TYPE type;
     int first_rare;
     int first_for_sale;
     std::string_view name_term;  // followed by the item's number
@@ -52,8 +59,6 @@ class InventoryBuyItem : public Component {
 
   explicit InventoryBuyItem(const Collection& collection) : collection_(collection) {}
 
-  // How many are owned of each item that is not free.
-  virtual std::span<int> Counts() const = 0;
   virtual std::string Effect(int i) const = 0;
   virtual void ShowPicture(int i) = 0;
   virtual void Choose(int i) = 0;
@@ -63,8 +68,6 @@ class InventoryBuyItem : public Component {
   static std::string BoughtEffect(std::string_view term);
 
  private:
-  std::string Name(int i) const;
-
   Collection collection_;
   int previewed_ = 0;
 };

@@ -16,11 +16,8 @@ constexpr Color kSwitchedOffPet = kGrey.WithAlpha(0.5f);
 
 }  // namespace
 
-InventoryPet::InventoryPet() : InventoryBuyItem({0, kRarePetCount, "pet", "Inventory_Pet"}) {}
-
-std::span<int> InventoryPet::Counts() const {
-  return GameSave().itemData_Pet;
-}
+InventoryPet::InventoryPet()
+    : InventoryBuyItem({eITEM_TYPE::PET, 0, kRarePetCount, "pet", "Inventory_Pet"}) {}
 
 std::string InventoryPet::Effect(int i) const {
   if (IsRarePet(i)) return Tr("fittingEffect") + " " + Config::GetPetDesc(i);

@@ -19,7 +19,6 @@ class InventoryPet final : public InventoryBuyItem {
   void OnClickPetOnOffBtn();
 
  private:
-  std::span<int> Counts() const override;
   std::string Effect(int i) const override;
   void ShowPicture(int i) override;
   void Choose(int i) override;

@@ -7,10 +7,6 @@
 
 namespace drovik {
 
-std::span<int> TabBG::Counts() const {
-  return GameSave().itemData_Room;
-}
-
 std::string TabBG::Effect(int i) const {
   return Tr("havingEffect") + (IsForSale(i) ? BoughtEffect("bg_effect") : Tr("None"));
 }

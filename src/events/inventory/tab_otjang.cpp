@@ -7,10 +7,6 @@
 
 namespace drovik {
 
-std::span<int> TabOtjang::Counts() const {
-  return GameSave().itemData_Dress;
-}
-
 std::string TabOtjang::Effect(int i) const {
   return Tr("havingEffect") + (IsForSale(i) ? BoughtEffect("cloth_effect1") : Tr("None"));
 }

@@ -38,7 +38,9 @@ Button& AddShutCan(Object& table, ThreeCanPopup& cans, int number, const Rect& p
   button.image = AddSprite(button.object(), "Can", button.object().box(), "events/can_shut");
 
   Object& can = button.image->object();
-  const auto sway = [&can, number](float t) { can.rotation = 2 * Wave(t + static_cast<float>(number) / 3); };
+  const auto sway = [&can, number](float t) {
+    can.rotation = 2 * Wave(t + static_cast<float>(number) / 3);
+  };
   const auto rattle = [&can](float t) {
     can.rotation = 11 * Wave(3 * t);
     can.position.y = 14 + 6 * Wave(2 * t);
@@ -57,7 +59,8 @@ Button& AddShutCan(Object& table, ThreeCanPopup& cans, int number, const Rect& p
 void AddCans(Object& panel, ThreeCanPopup& cans) {
   Object& table = AddShowcase(panel, {0, 112, 506, 326}, kPlum);
   AddSlab(table, "Shelf", {0, -122, 500, 76}, Flat(Color::Hex(0xb9804f), 12));
-  Object& prompt = AddText(table, "Prompt", {0, 100, 460, 56}, Outlined(40), Tr("Cans_Pick")).object();
+  Object& prompt =
+      AddText(table, "Prompt", {0, 100, 460, 56}, Outlined(40), Tr("Cans_Pick")).object();
 
   for (int i = 0; i < ThreeCanPopup::kCanCount; ++i) {
     const Rect place{162 * static_cast<float>(i - 1), -42, kCanSize.x, kCanSize.y};
@@ -114,7 +117,8 @@ void BuildLevelUpMsg(Object& window) {
   prize.closeBtn = Clicky(popup.AddClose(OPERATION(prize, OnClickClose)));
 
   Object& bubble = FillCanPopup(popup.panel, prize);
-  prize.detailMsg1 = AddText(bubble, "Detail", bubble.box().Inset(16), Dark(24));
+  prize.detailMsg1 = AddText(bubble, "Detail", {0, 22, 274, 130}, Dark(23));
+  AddText(bubble, "Warning", {0, -68, 274, 44}, Soft(18), Tr("Cans_CloseWarning"));
 
   Object& buttons = AddHidden(popup.panel, "Buttons", {0, kButtonsY, 0, 0});
   prize.afterOpenBox = buttons;

@@ -12,6 +12,15 @@ constexpr float kTileSide = 104;
 constexpr Color kMissingTint{0.42f, 0.38f, 0.5f, 1};
 // What can be done with the item.
 constexpr Rect kAction{196, 0, 136, 80};
+constexpr Rect kBadge{33, 33, 34, 34};
+
+// The cover of a prize that is still to be won. A tap on it tells where the prize comes from.
+Object& AddMysteryCover(Object& tile, kit::Operation pick) {
+  Object& cover = kit::AddHidden(tile, "Mystery");
+  kit::Clicky(kit::AddHotspot(cover, std::move(pick), tile.box()));
+  kit::AddSprite(cover, "Badge", kBadge, "icons/mystery");
+  return cover;
+}
 
 }  // namespace
 
@@ -31,20 +40,30 @@ Image& AddPetIcon(Object& frame, Sprite sprite) {
 
 void AddItemTile(InventoryBuyItem& tab, int index, kit::Operation pick, AddItemIcon add_icon) {
   Object& tile =
-      kit::Clicky(kit::AddHotspot(tab.object(), std::move(pick), {0, 0, kTileSide, kTileSide}))
-          .object();
+      kit::Clicky(kit::AddHotspot(tab.object(), pick, {0, 0, kTileSide, kTileSide})).object();
   Image& ground = tile.Add<Image>(kit::Framed(kWhite));
   Image& icon = add_icon(tile, tab._iconSprites[index]);
+  Object& label =
+      kit::AddSlab(tile, "Label", {0, -39, kTileSide, 26}, kit::Flat(kit::kInk, 10)).object();
+  Text& name =
+      kit::AddText(label, "Name", {0, 0, kTileSide - 6, 26}, kit::Light(16), tab.Name(index));
+  Object& price_tag = kit::AddSprite(tile, "ForSale", kBadge, "icons/mana").object();
   const bool for_sale = tab.IsForSale(index);
-  Object& badge =
-      kit::AddSprite(tile, "Missing", {33, -33, 34, 34}, for_sale ? "icons/mana" : "icons/mystery")
-          .object();
 
-  tab.previewed.Add(tile, [&tab, &ground, &icon, &badge, index, for_sale](int previewed) {
+  if (!tab.IsFree(index)) {
+    auto& slot = tile.Add<RareItemImage>();
+    slot.item_type = tab.type();
+    slot.get_type = for_sale ? eGET_TYPE::buy : eGET_TYPE::treasure;
+    slot.slotIdx = tab.SlotOf(index);
+    slot.itemName = name;
+    slot.hiddenImg = AddMysteryCover(tile, std::move(pick));
+  }
+
+  tab.previewed.Add(tile, [&tab, &ground, &icon, &price_tag, index, for_sale](int previewed) {
     const bool owned = tab.IsOwned(index);
     ground.color = index == previewed ? kit::kGold : owned ? kWhite : kit::kStone;
     icon.color = owned || for_sale ? kWhite : kMissingTint;
-    badge.SetShown(!owned);
+    price_tag.SetShown(for_sale && !owned);
   });
 }
 
