@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dungeon/object_ring.h"
+#include "core/ui/object_ring.h"
 #include "platform/engine/component.h"
 
 namespace drovik {

@@ -17,7 +17,7 @@ class Dungeon_Level final : public Component {
  public:
   explicit Dungeon_Level(int index) : _LevelIndex(index) {}
 
-  const int _LevelIndex;
+  const int _LevelIndex;  // NOLINT(bugprone-reserved-identifier)
   Wire<PlayDungeon> _playDungeon;
   // Each covers the floor's button.
   Wire<Object> Level_Lock;

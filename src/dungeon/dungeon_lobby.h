@@ -26,6 +26,7 @@ class Dungeon_Lobby final : public Component {
   Wire<Text> txt_Title;
   Wire<Text> txt_goldbarPerClick;
   Wire<Text> txt_bonusGoldPerSec;
+  // NOLINTNEXTLINE(bugprone-reserved-identifier)
   std::array<Wire<Dungeon_Level>, tower::kFloors> _DungeonLevels;
   Wire<Object> popup_GPC;
   Wire<Dungeon_Upgrade> _dungeonUpgrade;

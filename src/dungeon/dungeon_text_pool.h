@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dungeon/object_ring.h"
+#include "core/ui/object_ring.h"
 #include "platform/engine/component.h"
 
 namespace drovik {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-
+#include "core/ui/object_ring.h"
 #include "platform/engine/component.h"
 
 namespace drovik {
@@ -26,8 +25,7 @@ class WallClickCoinPool final : public Component {
  private:
   void OnStart() override;
 
-  std::array<Ref<Object>, MAX_COIN> m_ClickCoinPool;
-  int m_CoinIndex = 0;
+  ObjectRing m_ClickCoinPool;
 };
 
 }  // namespace drovik

@@ -1,4 +1,4 @@
-#include "dungeon/object_ring.h"
+#include "core/ui/object_ring.h"
 
 #include "platform/engine/store.h"
 
