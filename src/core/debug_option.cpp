@@ -6,9 +6,9 @@
 #include "core/game_manager.h"
 #include "core/state/save.h"
 #include "core/time/timer_manager.h"
+#include "events/goblin/treasure_goblin.h"
 #include "platform/engine/numbers.h"
 #include "tapping/click.h"
-#include "events/goblin/treasure_goblin.h"
 
 namespace drovik {
 namespace {

@@ -5,6 +5,7 @@
 namespace drovik {
 
 inline constexpr int kBoostCount = 4;
+inline constexpr int kBoostPrice = 1;
 inline constexpr float kBoostBaseSeconds = 10;
 inline constexpr float kBoostSecondsPerLevel = 0.1f;
 

@@ -1,6 +1,7 @@
 #include "tapping/dosa_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/game_manager.h"
 #include "core/state/save.h"

@@ -1,14 +1,16 @@
 #include "tapping/favorite_menu.h"
 
+#include <functional>
+
 #include "core/fb_analytics.h"
 #include "core/game_manager.h"
 #include "core/sound_manager.h"
 #include "core/ui/tween_move.h"
+#include "events/goblin/treasure_goblin.h"
 #include "platform/engine/services.h"
 #include "tapping/click.h"
 #include "tapping/favorite_menu_button.h"
 #include "tapping/items.h"
-#include "events/goblin/treasure_goblin.h"
 
 namespace drovik {
 namespace {
@@ -17,7 +19,8 @@ namespace {
 constexpr const char* kStateKey = "FMenu";
 constexpr int kOpen = 0;
 constexpr int kClosed = 1;
-constexpr int kBoostPrice = 1;
+constexpr std::array kBoostStarts{&Items::ClickGold3x, &Items::SpeedGold3x, &Items::ClickGold_super,
+                                  &Items::SpeedGold_super};
 
 void Remember(int state) {
   PlainStore().SetInt(kStateKey, state);
@@ -32,7 +35,7 @@ void FavoriteMenu::SkillPlay(int index) {
   Click& click = *Game().click;
   if (click.items->IsRunning(BoostType(index))) return;
   if (!click.SpendMana(kBoostPrice, IsGoldenBoost(index))) return;
-  click.items->StartBoost(index);
+  std::invoke(kBoostStarts[index], *click.items);
   FBAnalytics::SendEvent(Key("Skill_", index));
   buttons[index]->Play();
 }

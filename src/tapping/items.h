@@ -22,8 +22,11 @@ class Items final : public Component {
   // Buttons for the bonus timers, where a scene has any.
   std::array<Ref<Button>, 4> adTimerBtn;
 
-  // Starts one of the boosts of boost.h. It is not saved: a reload ends it.
-  void StartBoost(int boost) { StartRoutine(RunBoost(boost)); }
+  // These start the boosts of boost.h, in its order. None is saved: a reload ends it.
+  void ClickGold3x() { StartRoutine(RunBoost(0)); }
+  void SpeedGold3x() { StartRoutine(RunBoost(1)); }
+  void ClickGold_super() { StartRoutine(RunBoost(2)); }
+  void SpeedGold_super() { StartRoutine(RunBoost(3)); }
   bool IsRunning(eItemBtnType type) const { return Icon(type).IsSwitchedOn(); }
   // The factors of the running boosts: 1, 10 or 100.
   float GetGoldPerClick() const;

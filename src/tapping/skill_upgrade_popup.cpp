@@ -91,14 +91,23 @@ void SkillUpgradePopup::UpdateIsPurchasable() {
   for (int skill = 0; skill < kBoostCount; ++skill) UpdateIsPurchasable(skill);
 }
 
-// Any skill within reach lights the mark, but only a golden one out of reach puts it out.
 void SkillUpgradePopup::UpdateIsPurchasable(int skill) {
-  const Click& click = *Game().click;
-  const bool golden = IsGoldenBoost(skill);
-  const int owned = golden ? click.GoldMana() : click.Mana();
+  IsGoldenBoost(skill) ? UpdateIsPurchasableForGMana(skill) : UpdateIsPurchasableForMana(skill);
+}
+
+void SkillUpgradePopup::UpdateIsPurchasableForMana(int skill) {
+  if (TintButton(skill, Game().click->Mana())) _markObj->Show();
+}
+
+void SkillUpgradePopup::UpdateIsPurchasableForGMana(int skill) {
+  const bool affordable = TintButton(skill, Game().click->GoldMana());
+  if (!IsMaxed(skill)) _markObj->SetShown(affordable);
+}
+
+bool SkillUpgradePopup::TintButton(int skill, int owned) const {
   const bool affordable = !IsMaxed(skill) && owned >= GameSave().SkillUpgardeCost(skill);
   _btns[skill]._upgradeBtn->image->color = affordable ? Config::C_AVAILABLE : kWhite;
-  if (affordable || (golden && !IsMaxed(skill))) _markObj->SetShown(affordable);
+  return affordable;
 }
 
 }  // namespace drovik

@@ -32,13 +32,19 @@ class SkillUpgradePopup final : public Component {
   // Shows the mark exactly when the popup has never been opened.
   void InitMark();
   void InitText();
+  // These colour the cost buttons. Any skill within reach lights the mark, but only a golden one
+  // out of reach puts it out.
   void UpdateIsPurchasable();
+  void UpdateIsPurchasableForMana(int skill);
+  void UpdateIsPurchasableForGMana(int skill);
 
  private:
   void OnCreate() override { InitMark(); }
   void OnEnable() override;
   Routine UpdateIsPurchasableRoutine();
   void UpdateIsPurchasable(int skill);
+  // Returns whether `owned` pays for the next level.
+  bool TintButton(int skill, int owned) const;
 };
 
 }  // namespace drovik

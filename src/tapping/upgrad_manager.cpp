@@ -36,7 +36,6 @@ void CelebrateLevel(int level) {
   }
   const std::string_view memory = Card::RememberSetOf(level);
   if (!memory.empty()) Game().ObjMgr().ShowCardMessage(memory);
-  Game().card->ActivationRemeberCard();
 }
 
 }  // namespace
@@ -59,6 +58,7 @@ void UpgradManager::PurchasedUpgrad() {
     CelebrateLevel(save.ceocount);
     leveledUp.Raise();
   }
+  Game().card->ActivationRemeberCard();
   save.SaveCEO();
   if (save.ceocount == MenuPopup::kDungeonLevel) Game().mainMenu->menuPopup->CheckDungeonLock();
   TextUpdate();

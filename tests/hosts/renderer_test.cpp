@@ -5,6 +5,7 @@
 #include <fstream>
 #include <numbers>
 
+#include "hosts/desktop/graphics/letterbox.h"
 #include "hosts/desktop/graphics/offscreen_canvas.h"
 #include "support/temporary_folder.h"
 
@@ -56,6 +57,15 @@ class RendererTest : public testing::Test {
   OffscreenCanvas canvas_{kSide, kSide};
   Renderer renderer_{canvas_.renderer(), display_};
 };
+
+TEST(LetterboxTest, ThePlayAreaKeepsItsShapeOnTallAndWideScreens) {
+  for (const auto& [height, area] : {std::pair{2400, Vec2{1080, 1843}}, {1800, {1054, 1800}}}) {
+    const Rect shown = Letterbox(1080, height).Bounds(kCanvas);
+    EXPECT_EQ((Vec2{std::floor(shown.width), std::floor(shown.height)}), area);
+    EXPECT_NEAR(shown.x, 540, 1);
+    EXPECT_NEAR(shown.y, height / 2.0, 1);
+  }
+}
 
 TEST_F(RendererTest, ARoundRectCoversItsTrueAreaUnderAnyTransform) {
   const double area = 80 * 40 - (4 - std::numbers::pi) * 15 * 15;

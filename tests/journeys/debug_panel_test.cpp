@@ -46,5 +46,26 @@ TEST_F(DebugPanelJourney, WhatItHandsOutLastsExceptThePetsPower) {
   EXPECT_EQ(save.GetGPCBuffByPet(), 0.2f);
 }
 
+TEST_F(DebugPanelJourney, ReincarnationTakesItsOwnSelectionAndGivesNoBonus) {
+  const std::array kLost{"ceocount", "count11", "count20alba11", "counterM15", "countDosa1", "rating", "countTreasure", "achievement0"};
+  const std::array kKept{"count12", "count20alba12", "cash", "otjang"};
+  settings.Set("debug", "true");
+  for (const char* key : kLost) SeedPlain(key, 1);
+  for (const char* key : kKept) SeedPlain(key, 2);
+  SeedSecond("ClickReviveCoefficient", 50);
+  SeedSecond("albaTrainingGpsLv0", 4);
+  Start();
+  Tap("OnClickDebugMode");
+  Wait(0.5);
+  Tap("Restart");
+  EXPECT_FALSE(IsShown("DebugOption"));
+
+  Restart();
+  for (const char* key : kLost) EXPECT_EQ(PlainStore().GetInt(key), 0) << key;
+  for (const char* key : kKept) EXPECT_EQ(PlainStore().GetInt(key), 2) << key;
+  EXPECT_EQ(Game().d_Revival.ClickReviveCoefficient, 50);
+  EXPECT_EQ(GameSave()._albaTrainingGpsLv[0], 4);
+}
+
 }  // namespace
 }  // namespace drovik

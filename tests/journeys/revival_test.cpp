@@ -72,6 +72,20 @@ TEST_F(Reviving, ItTradesTheRunForABonusAndKeepsTheRest) {
   EXPECT_FLOAT_EQ(Game().click->totalGold, 2);
 }
 
+TEST_F(Reviving, TheProxyEarnersNapGoesOnThroughIt) {
+  SeedPlain("ceocount", 300);
+  SeedPlain("countDosa1", 1);
+  SeedPlain("dosaCooltime", 200.0f);
+  SeedPlain("ExitTime", device.Now().ToText());
+  Start();
+  for (const char* button : {"OnClickMainMenuBtn:m_Revival", "OnClickRevival", "OnClickRevive"}) {
+    Tap(button);
+  }
+  Wait(5);
+  EXPECT_EQ(GameSave().ceocount, 0);
+  EXPECT_FALSE(CanPress("OnClickPlayDosa"));
+}
+
 TEST_F(Reviving, QuittingDuringTheAnimationStillRevivesOnce) {
   SeedPlain("ceocount", 305);
   SeedPlain("gold", 1e9f);

@@ -4,7 +4,9 @@
 
 #include "core/game_manager.h"
 #include "core/state/save.h"
+#include "platform/widgets/image.h"
 #include "support/journey.h"
+#include "tapping/alba20_buff.h"
 #include "tapping/click.h"
 
 namespace drovik {
@@ -252,6 +254,17 @@ TEST_F(Tapping, TheBuffBoardAccountsForEveryFactorOfATap) {
   EXPECT_EQ(TextOf("BeforeAndAfter"), "Gold per tap\n277 -> 693");
   Tap("AwakeningPopup/Panel/OnClickCloseBtn");
   EXPECT_FALSE(IsShown("AwakeningPopup"));
+
+  Back();
+  Tap("OpenBuffBoard");
+  EXPECT_TRUE(IsShown("OnBtnClick:1/Mark"));
+  Tap("OnBtnClick:1");
+  EXPECT_FALSE(IsShown("OnBtnClick:1/Mark"));
+  EXPECT_FALSE(IsShown("Headline"));
+  EXPECT_TRUE(TextOf("Tile3").ends_with("\n+70%"));
+  const auto& tiles = SceneRoot().GetAll<Alba20Buff>().front()->albaImgs;
+  EXPECT_EQ(tiles[2]->color, kWhite);
+  EXPECT_NE(tiles[3]->color, kWhite);
 }
 
 TEST_F(Tapping, ExtremeSavesKeepTheWalletSound) {

@@ -94,6 +94,7 @@ class Save final : public Component {
   // The stored room and outfit, counted from 1 and always valid.
   static int LoadBG();
   static int LoadOtjang();
+  void LoadSkillLv();
 
   // Saving: save_saving.cpp. These write nothing while paused.
 
@@ -127,6 +128,13 @@ class Save final : public Component {
 
   void SaveAllGameData();
   float GetCurrentPlayTime() const;
+  // Saves now and then once a minute. A second call changes nothing.
+  void StartAutoSave();
+  // The inventory's counts as they are stored: "0|2|1".
+  std::string GetStringLvUpCoupon() const;
+  std::string GetStringDress() const;
+  std::string GetStringRoom() const;
+  std::string GetStringPet() const;
 
   // Clear-all: wipes.cpp. Pauses, and deletes all progress; the caller reloads the scene.
   void AllDel();
@@ -228,10 +236,12 @@ class Save final : public Component {
   void OnDestroy() override;
 
   void InitAlba();
+  void InitAlba20();
   void LoadAssets();
   void LoadAchievements();
   void LoadItemData();
   void AutoSave();
+  void HideAutoSaveMsg() { saveMsg->Hide(); }
   bool OwnsPet(int which) const { return itemData_Pet[which] == 1; }
   float PetAbility(int which) const;
 
@@ -241,6 +251,7 @@ class Save final : public Component {
 
   float lastPlayTime = 0;  // seconds played before this scene
   int showSkillBar = 0;
+  bool isAutoSave = false;
   bool cleared_ = false;
 };
 

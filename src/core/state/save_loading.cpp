@@ -14,7 +14,6 @@ namespace drovik {
 namespace {
 
 constexpr double kFirstAutoSaveSeconds = 10;
-constexpr double kAutoSavePeriodSeconds = 60;
 
 // A part that is missing or is no integer counts as 0.
 void LoadItemString(std::string_view key, std::span<int> counts) {
@@ -32,8 +31,9 @@ void Save::OnCreate() {
   const Store& second = SecondStore();
 
   ceocount = plain.GetInt("ceocount");
-  ReadNumbered(second, "skillLv", 0, _skillLv);
+  LoadSkillLv();
   InitAlba();
+  InitAlba20();
   LoadAssets();
   ReadNumbered(plain, "countDosa", 1, countDosa);
   SetDosaCost();
@@ -58,7 +58,11 @@ void Save::OnCreate() {
   pause = false;
   SaveAllGameData();
   if (!plain.Has("IsOpenDungeonFirst")) plain.SetInt("IsOpenDungeonFirst", 1);
-  CallEvery(kFirstAutoSaveSeconds, kAutoSavePeriodSeconds, [this] { AutoSave(); });
+  CallAfter(kFirstAutoSaveSeconds, [this] { StartAutoSave(); });
+}
+
+void Save::LoadSkillLv() {
+  ReadNumbered(SecondStore(), "skillLv", 0, _skillLv);
 }
 
 void Save::InitAlba() {
@@ -73,11 +77,15 @@ void Save::InitAlba() {
   ReadNumbered(second, "albaTrainingGetExpTime", 0, _albaTrainingGetExpTime);
 }
 
+void Save::InitAlba20() {
+  ReadNumbered(PlainStore(), Alba20Data::alba20DefaultLevelKeys, 1, alba20Level);
+  ReadNumbered(SecondStore(), "isAlba20SaleByPet", 0, isAlba20SaleByPet);
+}
+
 void Save::LoadAssets() {
   const Store& plain = PlainStore();
   ReadNumbered(plain, "counter", 1, counter);
   ReadNumbered(plain, "counterp", 1, counterp);
-  ReadNumbered(plain, Alba20Data::alba20DefaultLevelKeys, 1, alba20Level);
   ReadNumbered(plain, "counterM", 1, counterM);
   ReadNumbered(plain, "countCity", 1, lv_city);
   ReadNumbered(plain, "isBoughtPlanet", 0, isBoughtPlanets);
@@ -88,7 +96,6 @@ void Save::LoadAssets() {
   const Store& second = SecondStore();
   ReadNumbered(second, "isLandSaleByPet", 0, isLandSaleByPet);
   ReadNumbered(second, "isArtSaleByPet", 0, isArtSaleByPet);
-  ReadNumbered(second, "isAlba20SaleByPet", 0, isAlba20SaleByPet);
   ReadNumbered(second, "isCompanySaleByPet", 0, isCompanySaleByPet);
 }
 

@@ -1,4 +1,5 @@
 #include <span>
+#include <utility>
 
 #include "core/game_manager.h"
 #include "core/state/numbered_keys.h"
@@ -12,15 +13,16 @@
 namespace drovik {
 namespace {
 
+constexpr double kAutoSavePeriodSeconds = 60;
 constexpr double kSaveMessageSeconds = 1;
 
-void SaveItemString(std::string_view key, std::span<const int> counts) {
+std::string ItemString(std::span<const int> counts) {
   std::string text;
   for (const int count : counts) {
     if (!text.empty()) text += '|';
     text += std::to_string(count);
   }
-  PlainStore().SetString(key, std::move(text));
+  return text;
 }
 
 }  // namespace
@@ -130,10 +132,26 @@ void Save::SaveTrLv() {
 }
 
 void Save::SaveItemData() {
-  SaveItemString("itemData_LvUpCoupon", itemData_LvUpCoupon);
-  SaveItemString("itemData_Dress", itemData_Dress);
-  SaveItemString("itemData_Room", itemData_Room);
-  SaveItemString("itemData_Pet", itemData_Pet);
+  PlainStore().SetString("itemData_LvUpCoupon", GetStringLvUpCoupon());
+  PlainStore().SetString("itemData_Dress", GetStringDress());
+  PlainStore().SetString("itemData_Room", GetStringRoom());
+  PlainStore().SetString("itemData_Pet", GetStringPet());
+}
+
+std::string Save::GetStringLvUpCoupon() const {
+  return ItemString(itemData_LvUpCoupon);
+}
+
+std::string Save::GetStringDress() const {
+  return ItemString(itemData_Dress);
+}
+
+std::string Save::GetStringRoom() const {
+  return ItemString(itemData_Room);
+}
+
+std::string Save::GetStringPet() const {
+  return ItemString(itemData_Pet);
 }
 
 float Save::GetCurrentPlayTime() const {
@@ -174,12 +192,18 @@ void Save::SaveData() {
   SecondStore().Flush();
 }
 
+void Save::StartAutoSave() {
+  if (std::exchange(isAutoSave, true)) return;
+  AutoSave();
+  CallEvery(kAutoSavePeriodSeconds, kAutoSavePeriodSeconds, [this] { AutoSave(); });
+}
+
 void Save::AutoSave() {
   saveMsg->Show();
   SaveData();
   SaveLastConnectTime();
   Timers().SetInterval();
-  CallAfter(kSaveMessageSeconds, [this] { saveMsg->Hide(); });
+  CallAfter(kSaveMessageSeconds, [this] { HideAutoSaveMsg(); });
 }
 
 void Save::OnBackground() {

@@ -92,7 +92,7 @@ void NonConnectReward::OnClickConnectRewardx2() {
 }
 
 void NonConnectReward::Pay(float reward, std::string message) {
-  nonConnectTime = 0;
+  DisappearMsg();
   rewardSet->Hide();
   messageBoardTxt->SetText(std::move(message));
   messageBoard->Show();

@@ -31,6 +31,8 @@ class NonConnectReward final : public Component {
   void ChkNonConnectReward();
   float BaseReward() const;
   void Pay(float reward, std::string message);
+  // Uses up the time away.
+  void DisappearMsg() { nonConnectTime = 0; }
 
   double nonConnectTime = 0;  // seconds, at most a day's
 };

@@ -19,6 +19,7 @@ namespace {
 constexpr double kDaySeconds = 86'400;
 // Swallows a second press of the button that asked for the check.
 constexpr double kSecondsAfterCheck = 0.3;
+constexpr float kNoNetworkSeconds = 3;
 
 std::string TimeUrl() {
   return settings::kTimeServer.Text() + "timer.php";
@@ -58,7 +59,12 @@ void TimerManager::MeasureTimeAway() {
   std::exchange(time_away_known_, {}).Raise(intervalTime);
 
   const double until_last_second = m_ServerTime.Date().AddSeconds(kDaySeconds - 1) - m_ServerTime;
-  CallEvery(until_last_second, kDaySeconds, [this] { StartRoutine(TimerRoutine()); });
+  CallAfter(until_last_second, [this] { CheckTime(); });
+}
+
+void TimerManager::CheckTime() {
+  CheckTimeRepeating();
+  CallEvery(kDaySeconds, kDaySeconds, [this] { CheckTimeRepeating(); });
 }
 
 // The nightly fetch only moves the time on.
@@ -77,17 +83,21 @@ void TimerManager::WhenTimeAwayIsKnown(const Entity& owner, std::function<void(f
 }
 
 void TimerManager::SetInterval() const {
-  if (has_server_time_) PlainStore().SetString("ExitTime", m_ServerTime.ToText());
+  if (has_server_time_) WriteTimestamp("ExitTime", m_ServerTime);
   PlainStore().Flush();
 }
 
 void TimerManager::SetTimer(std::string_view key, int seconds) {
-  PlainStore().SetString(key, Host().device.UnbiasedNow().AddSeconds(seconds).ToText());
+  WriteTimestamp(key, Host().device.UnbiasedNow().AddSeconds(seconds));
   PlainStore().Flush();
 }
 
 void TimerManager::SetTimer(std::string_view key) {
-  PlainStore().SetString(key, Host().device.Now().ToText());
+  WriteTimestamp(key, Host().device.Now());
+}
+
+void TimerManager::WriteTimestamp(std::string_view key, DateTime time) {
+  PlainStore().SetString(key, time.ToText());
 }
 
 double TimerManager::GetTimeSpan(std::string_view key, int add_seconds) {
@@ -113,7 +123,8 @@ Routine TimerManager::CheckNetworkToServer() {
     googleEvent.Raise();
     co_await Wait(kSecondsAfterCheck);
   } else {
-    Messages::Instance()->ShowDefaultMessage("네트워크 연결이 되어 있지 않습니다", 3);
+    Messages::Instance()->ShowDefaultMessage("네트워크 연결이 되어 있지 않습니다",
+                                             kNoNetworkSeconds);
   }
   googleEvent.Clear();
 }

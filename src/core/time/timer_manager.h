@@ -55,6 +55,11 @@ class TimerManager final : public Component, public Single<TimerManager> {
  private:
   void OnCreate() override { SetServerTime(); }
 
+  static void WriteTimestamp(std::string_view key, DateTime time);
+
+  // Fetches the time now, and from then on once a day.
+  void CheckTime();
+  void CheckTimeRepeating() { StartRoutine(TimerRoutine()); }
   Routine Timer();
   Routine TimerRoutine();
   Routine CheckNetworkToServer();

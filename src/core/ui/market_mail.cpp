@@ -12,7 +12,8 @@ void Market::SendEmail() const {
   const std::string subject = MyEscapeURL("[" + Tr("E13") + "]");
   const std::string body =
       MyEscapeURL("- Version:" + device.app_version + "\n- Device Model:" + device.model +
-                  "\n- OS:" + device.operating_system + "\n") + subject;
+                  "\n- OS:" + device.operating_system + "\n") +
+      subject;
   const std::string address = settings::kSupportMail.Text();
   FollowLink(address.empty() ? "" : "mailto:" + address + "?subject=" + subject + "&body=" + body);
 }

@@ -3,11 +3,11 @@
 #include "core/settings.h"
 #include "core/time/timer_manager.h"
 #include "core/ui/active_false.h"
+#include "core/ui/back_key_override.h"
 #include "dungeon/dungeon_lobby.h"
 #include "dungeon/play_dungeons.h"
 #include "platform/engine/services.h"
 #include "platform/widgets/text.h"
-#include "core/ui/back_key_override.h"
 
 namespace drovik {
 namespace {

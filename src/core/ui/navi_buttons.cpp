@@ -13,6 +13,11 @@ constexpr float kClosedFontSize = 18;
 
 }  // namespace
 
+void NaviButtons::AddTab(const Tab& tab) {
+  Dress(tab, std::ssize(tabs) == currentBtnNum);
+  tabs.push_back(tab);
+}
+
 void NaviButtons::OnBtnClick(int btnNum) {
   if (btnNum == currentBtnNum) return;
   if (btnNum < 0 || btnNum >= std::ssize(tabs)) {
@@ -21,12 +26,12 @@ void NaviButtons::OnBtnClick(int btnNum) {
   }
   currentBtnNum = btnNum;
   for (const Tab& tab : tabs) Dress(tab, false);
-  _scrollRect->SetContent(*tabs[btnNum].panel);
   Dress(tabs[btnNum], true);
   MarkOff(btnNum);
 }
 
 void NaviButtons::Dress(const Tab& tab, bool open) const {
+  if (open) _scrollRect->SetContent(*tab.panel);
   tab.panel->SetShown(open);
   tab.image->color = open ? _btnImgActiveTrueColor : _btnImgActiveFalseColor;
   tab.text->color = open ? _btnTxtActiveTrueColor : _btnTxtActiveFalseColor;

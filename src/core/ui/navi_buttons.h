@@ -27,9 +27,10 @@ class NaviButtons final : public Component {
   Color _btnImgActiveFalseColor;
   Color _btnTxtActiveTrueColor;
   Color _btnTxtActiveFalseColor;
-  // The scene gives this tab its open look.
   int currentBtnNum = 0;
 
+  // Dresses it as open or closed, so the colours must be set first.
+  void AddTab(const Tab& tab);
   void OnBtnClick(int btnNum);
   void MarkOn(int btnNum) { tabs[btnNum].mark->Show(); }
   void MarkOff(int btnNum) { tabs[btnNum].mark->Hide(); }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/component.h"
 #include "core/game_manager.h"
+#include "platform/engine/component.h"
 #include "platform/widgets/text.h"
 
 namespace drovik {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/ports/device.h"
+#include "platform/ports/settings.h"
 
 namespace drovik {
 
@@ -75,8 +76,9 @@ bool OpenLink(const std::string& url) {
   return IsOpenableLink(url) && Host().device.OpenLink(url);
 }
 
+// These lines are for developers; a player should not find them in the terminal.
 void Log(std::string_view line) {
-  Host().device.Log(line);
+  if (Host().settings.Flag("debug")) Host().device.Log(line);
 }
 
 void ReportProblem(std::string problem) {

@@ -17,7 +17,8 @@ void BuildConfirmQuit(Object& window) {
   Object& panel = AddPopup(window, {540, 660}, Tr("Quit_Title")).panel;
   AddText(panel, "Message", {0, 254, 480, 68}, Dark(24), Tr("Quit_Message"));
 
-  Object& banner = AddHotspot(panel, OPERATION(quit, OnClickDownloadLink), {0, 50, 484, 320}).object();
+  Object& banner =
+      AddHotspot(panel, OPERATION(quit, OnClickDownloadLink), {0, 50, 484, 320}).object();
   banner.Add<Image>(Framed(kWhite, 24));
   AddSprite(banner, "Banner", {0, 48, 460, 200}, "promo/pellowmarch_banner");
   AddSprite(banner, "Icon", {-186, -105, 88, 88}, "promo/pellowmarch_icon");
@@ -25,8 +26,10 @@ void BuildConfirmQuit(Object& window) {
   Object& go = AddSlab(banner, "Go", {202, -105, 56, 56}, Raised(kGreen)).object();
   AddSprite(go, "Icon", {0, 2, 36, 36}, "icons/arrow_right");
 
-  AddCaptionedButton(panel, OPERATION(quit, CloudSave), {0, -166, 484, 68}, kBlue, "icons/disk", Tr("Option_Saves"));
-  AddTextButton(panel, OPERATION(quit, OnClickCancel), {-124, -256, 236, 80}, kGreen, Tr("Quit_Stay"));
+  AddCaptionedButton(panel, OPERATION(quit, CloudSave), {0, -166, 484, 68}, kBlue, "icons/disk",
+                     Tr("Option_Saves"));
+  AddTextButton(panel, OPERATION(quit, OnClickCancel), {-124, -256, 236, 80}, kGreen,
+                Tr("Quit_Stay"));
   AddTextButton(panel, OPERATION(quit, OnClickQuit), {124, -256, 236, 80}, kCoral, Tr("Quit_Quit"));
 }
 

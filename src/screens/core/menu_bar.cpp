@@ -115,7 +115,7 @@ void AddNoticeMarks(Stage& stage) {
   auto& notices = stage.managers.Add<NoticeController>();
   notices.SetCreationOrder(kNoticesOrder);
   // The categories are in the order of the first entries.
-  for (int entry = 0; Wire<Object>& mark : notices.noticeImgs) {
+  for (int entry = 0; Wire<Object> & mark : notices.noticeImgs) {
     mark = AddMenuMark(stage, static_cast<eMainMenu>(entry++));
   }
   notices.inventoryOpenMark = AddMenuMark(stage, b_Inventory);
@@ -139,7 +139,9 @@ void BuildMenuBar(Stage& stage) {
   stage.windows.Get<Messages>()->scrollPanelMain = bar.object();
   for (const BarEntry& tile : kBar) AddTile(bar.content(), menu, tile);
   for (const auto& [entry, icon, place] : kSides) {
-    AddIconButton(stage.hud, NamedAfter(menu, entry), place, icon).object().Add<ButtonLabel>(menu, entry);
+    AddIconButton(stage.hud, NamedAfter(menu, entry), place, icon)
+        .object()
+        .Add<ButtonLabel>(menu, entry);
   }
 
   AddDungeonLock(stage, menu);

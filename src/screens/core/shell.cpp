@@ -16,7 +16,9 @@
 namespace drovik {
 
 void BuildShell(Stage& stage) {
-  stage.managers.AddChild("CurrencyConverter").Add<CurrencyConverter>().SetCreationOrder(kManagersOrder);
+  stage.managers.AddChild("CurrencyConverter")
+      .Add<CurrencyConverter>()
+      .SetCreationOrder(kManagersOrder);
   stage.managers.AddChild("Analytics").Add<AnalyticsIntegration>().SetCreationOrder(kManagersOrder);
   stage.managers.Add<MenuController>();
   stage.managers.Add<ScreenController>().pos_Ys = {stage.header, stage.hud};

@@ -39,7 +39,9 @@ void BuildShop(Stage& stage) {
   AddShelf(popup.panel, kLinkRewards, {0, -104, 532, 340}, Tr("Shop_Gifts"));
   Clicky(AddCaptionedButton(popup.panel, OPERATION(market, SendEmail), {-116, -332, 300, 66}, kBlue,
                             "icons/mail", Tr("Shop_Support")));
-  AddText(popup.panel, "Version", {170, -332, 180, 28}, Soft(19, Align::Right)).object().Add<ShowVersion>();
+  AddText(popup.panel, "Version", {170, -332, 180, 28}, Soft(19, Align::Right))
+      .object()
+      .Add<ShowVersion>();
 }
 
 Object& FreeManaShelf(Stage& stage) {

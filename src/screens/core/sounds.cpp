@@ -6,9 +6,10 @@
 namespace drovik {
 namespace {
 
-constexpr const char* kEffects[] = {
-    "ButtonClick", "DrovikCoin", "Upgrade", "Pop", "Broke", "TreasureAppear", "Treasure", "Revival",
-    "Reward", "Stamp", "PageTurn", "CanShake", "CanOpen", "Fail", "Honk", "Sell"};
+constexpr const char* kEffects[] = {"ButtonClick", "DrovikCoin",     "Upgrade",  "Pop",
+                                    "Broke",       "TreasureAppear", "Treasure", "Revival",
+                                    "Reward",      "Stamp",          "PageTurn", "CanShake",
+                                    "CanOpen",     "Fail",           "Honk",     "Sell"};
 constexpr const char* kTracks[] = {"Remodeling", "Rocker", "Pianist", "Fashionistar"};
 
 }  // namespace

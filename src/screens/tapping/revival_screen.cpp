@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
+#include "core/sound_components.h"
+#include "core/ui/closers.h"
 #include "events/inventory/otjang.h"
 #include "platform/engine/curve.h"
 #include "platform/engine/services.h"
@@ -103,10 +105,14 @@ Object& AddAscent(Object& window) {
     }
   };
   auto& scene = ascent.Add<RevivalScene>();
-  ascent.Add<Animator>().AddState({.name = "Ascend",
-                                   .seconds = kAscentSeconds,
-                                   .pose = pose,
-                                   .cues = {{1, [&scene] { scene.EndAnimation(); }}}});
+  // The coins among his belongings clink as they pass him.
+  const auto clink = [&sound = ascent.Add<PlayClickSound>()] { sound.OnClickSound(); };
+  ascent.Add<Animator>().AddState(
+      {.name = "Ascend",
+       .seconds = kAscentSeconds,
+       .pose = pose,
+       .cues = {
+           {0.3f, clink}, {0.5f, clink}, {0.66f, clink}, {1, [&scene] { scene.EndAnimation(); }}}});
   return ascent;
 }
 
@@ -115,8 +121,10 @@ Object& AddAscent(Object& window) {
 void BuildRevivalScreen(Object& window) {
   auto& revival = window.Add<Revival>();
   const Popup popup = AddPopup(window, kPopupSize, Tr("P83"));
-  popup.AddClose(OPERATION(revival, OnClickCloseBtn)).clicked.Add(window, [&window] {
-    window.Destroy();
+  auto& closer = window.Add<JustDestroy>();
+  closer.DestroyObject = window;
+  popup.AddClose(OPERATION(revival, OnClickCloseBtn)).clicked.Add(closer, [&closer] {
+    closer.OnClickDestroy();
   });
   AddReckoning(popup.panel, revival.screenTexts, "happy", "Revival_Blurb");
 

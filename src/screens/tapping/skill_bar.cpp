@@ -1,6 +1,7 @@
 #include "screens/tapping/skill_bar.h"
 
 #include "core/game_manager.h"
+#include "core/ui/closers.h"
 #include "core/ui/tween_move.h"
 #include "platform/engine/services.h"
 #include "platform/text/number_format.h"
@@ -36,7 +37,7 @@ void AddBoostButton(Object& bar, FavoriteMenu& menu, int boost) {
   AddSprite(face, "Icon", {-24, 3, 38, 38}, IconOf(BoostType(boost)));
   AddText(face, "Factor", {18, 13, 48, 26}, Outlined(21), "x" + ToText(BoostFactor(boost)));
   AddSprite(face, "Currency", {10, -12, 22, 22}, CurrencyOf(boost));
-  AddText(face, "Price", {29, -12, 16, 24}, Outlined(19), "1");
+  AddText(face, "Price", {29, -12, 16, 24}, Outlined(19), ToText(kBoostPrice));
 
   auto& slot = face.Add<FavoriteMenuButton>();
   slot.index = boost;
@@ -76,7 +77,7 @@ Object& BuildExplanation(Stage& stage, FavoriteMenu& menu) {
         AddBoostRow(popup.panel, boost, {0, 196 - 98 * static_cast<float>(boost), 480, 90});
     AddText(row, "Title", {-10, 16, 280, 32}, Dark(25, Align::Left), Tr(Key("skillTitle", boost)));
     AddText(row, "Effect", {-10, -16, 280, 28}, Soft(21, Align::Left), Tr(Key("skillDes", boost)));
-    AddAmount(row, "Price", {182, 0, 84, 42}, CurrencyOf(boost), "1");
+    AddAmount(row, "Price", {182, 0, 84, 42}, CurrencyOf(boost), ToText(kBoostPrice));
   }
   AddText(popup.panel, "Rule", {0, -192, 470, 76}, Soft(21), Tr("Boosts_Rule"));
   AddTextButton(popup.panel, OPERATION(menu, OnClickOffExplan), {0, -280, 220, 68}, kGreen,
@@ -121,7 +122,7 @@ SkillUpgradePopup& BuildSkillPopup(Stage& stage) {
   Object& window = AddHidden(stage.windows, "SkillPopup");
   auto& skills = window.Add<SkillUpgradePopup>();
   const Popup popup = AddPopup(window, {572, 660}, Tr("Skills"));
-  Clicky(popup.AddClose(OPERATION(window, Hide)));
+  Clicky(popup.AddClose(OPERATION(popup.panel.Add<ParentSetActiveFalse>(), ParentActiveFalse)));
 
   // The dimmer covers the header's balances.
   Text& mana = AddAmount(popup.panel, "Mana", {-100, 262, 180, 42}, "icons/mana");

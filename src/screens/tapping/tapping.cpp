@@ -1,8 +1,12 @@
 #include "screens/tapping/tapping.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/game_manager.h"
 #include "core/ui/main_menu.h"
 #include "core/ui/menu_controller.h"
+#include "core/ui/navi_buttons.h"
 #include "core/ui/prefeb_list.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/resources.h"
@@ -52,8 +56,9 @@ void BuildTapping(Stage& stage) {
   FavoriteMenu& skill_bar = BuildSkillBar(stage, items);
   BuildAutoTapSwitch(stage);
   const DosaController& proxy = BuildProxyEarner(stage);
-  Object& buff_board = BuildBuffBoard(stage);
-  Game().alba20Msg = BuildAwakeningPopup(stage);
+  NaviButtons& buff_tabs = BuildBuffBoard(stage);
+  Object& buff_board = buff_tabs.object();
+  Game().alba20Msg = BuildAwakeningPopup(stage, buff_tabs);
   Game().upgradManager = BuildDrovikPanel(*stage.panels[static_cast<int>(eMainMenu::m_Drovik)],
                                           BuildSkillPopup(stage), skill_bar, buff_board);
   AddLinkRewards(LinkRewardShelf(stage), items);
@@ -71,10 +76,8 @@ void BuildTapping(Stage& stage) {
 
 void GatherFeverFigures(Stage& stage) {
   Fever& fever = *Game().click->m_Fever;
-  for (Animator* drovik : stage.hero.GetAll<Animator>())
-    fever.m_DrovikAnimators.emplace_back(drovik);
-  for (Animator* worker : stage.pavement.GetAll<Animator>())
-    fever.m_AlbaAnimators.emplace_back(worker);
+  std::ranges::copy(stage.hero.GetAll<Animator>(), std::back_inserter(fever.m_DrovikAnimators));
+  std::ranges::copy(stage.pavement.GetAll<Animator>(), std::back_inserter(fever.m_AlbaAnimators));
 }
 
 }  // namespace drovik

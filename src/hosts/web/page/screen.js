@@ -43,8 +43,10 @@ export class Screen {
     const room = this.canvas.parentElement.getBoundingClientRect();
     const ratio = devicePixelRatio;
     const scale = Math.min(room.width / CANVAS_WIDTH, room.height / CANVAS_HEIGHT) * ratio;
-    const width = Math.max(1, Math.round(CANVAS_WIDTH * scale));
-    const height = Math.max(1, Math.round(CANVAS_HEIGHT * scale));
+    // Cut to whole pixels; the hair's breadth keeps the side that fills the room from losing one.
+    const [width, height] = [CANVAS_WIDTH, CANVAS_HEIGHT].map((side) =>
+      Math.max(1, Math.floor(side * scale + 0.01)),
+    );
     const margin = (space, pixels) => `${Math.round((space * ratio - pixels) / 2) / ratio}px`;
     Object.assign(this.canvas.style, {
       left: margin(room.width, width),
