@@ -19,12 +19,12 @@ CHECK_PACKAGES=(libgtest-dev libgmock-dev clang-format gettext tzdata)
 # To build and serve the site for phones. Node may have come from elsewhere than Debian.
 WEB_PACKAGES=(
   cmake ninja-build clang-19 lld-19 wasi-libc
-  libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32 fonts-dosis
+  libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32 esbuild fonts-dosis
 )
 command -v node >/dev/null || WEB_PACKAGES+=(nodejs)
 
 # On top of those, to play it in a browser under remote control.
-BROWSER_PACKAGES=(chromium fonts-noto-cjk ca-certificates)
+BROWSER_PACKAGES=(chromium sqlite3 fonts-noto-cjk ca-certificates)
 command -v npm >/dev/null || BROWSER_PACKAGES+=(npm)
 
 # Installs those that are missing, and says so. Where there is no apt it only gives the list.

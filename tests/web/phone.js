@@ -31,16 +31,24 @@ class Tab {
     this.session = session;
   }
 
-  async playable() {
-    const marked = () => performance.getEntriesByName('playable')[0]?.startTime;
-    const milliseconds = await until(() => this.page.evaluate(marked), 'the game is playable');
-    this.canvas = await this.page.locator('canvas').boundingBox();
-    return milliseconds;
+  // Waits for the first picture, and notes when each step of the start was reached.
+  async started() {
+    this.marks = await this.page.evaluate(
+      () =>
+        new Promise((resolve, reject) => {
+          setTimeout(() => reject(new Error('the game did not start')), 60_000);
+          new PerformanceObserver(() => {
+            const marks = performance.getEntriesByType('mark').map((mark) => [mark.name, mark.startTime]);
+            if (marks.some(([name]) => name === 'painted')) resolve(Object.fromEntries(marks));
+          }).observe({ type: 'mark', buffered: true });
+        }),
+    );
+    this.canvas = await this.page.evaluate(() => document.querySelector('canvas').getBoundingClientRect().toJSON());
   }
 
   async reload() {
     await this.page.reload();
-    await this.playable();
+    await this.started();
   }
 
   async frames(count) {
@@ -127,7 +135,7 @@ export async function newPhone(browser, { items = {}, ...options } = {}) {
       const page = await context.newPage();
       const tab = new Tab(page, await context.newCDPSession(page));
       await page.goto(site.url);
-      await tab.playable();
+      await tab.started();
       return tab;
     },
     async close() {

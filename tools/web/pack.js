@@ -1,5 +1,6 @@
 // Packs the static site: node tools/web/pack.js GAME.wasm FONT.otf FOLDER
 
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -14,7 +15,7 @@ const FONT_LICENCE = '/usr/share/doc/fonts-dosis/copyright';
 
 // Each of these art folders is a bundle, fetched when first shown. The rest is needed at the start.
 const LATER_ART = ['story', 'dungeon', 'remodel'];
-const FIRST_FILES = ['drovik.wasm', 'contents.json', 'texts.json', 'settings.json', 'dosis.otf'];
+const SCRIPTS = { 'main.js': 'main.js', 'painter.js': 'painter/main.js' };
 const COMPRESSORS = { '.br': promisify(zlib.brotliCompress), '.gz': promisify(zlib.gzip) };
 
 // The files under a folder as [path within it, bytes], in a fixed order.
@@ -29,6 +30,23 @@ function readFolder(folder, prefix = '') {
     });
 }
 
+// As page/files.js reads it.
+function bundleOf(files) {
+  const index = JSON.stringify(files.map(([name, bytes]) => [name, bytes.length]));
+  return Buffer.concat([Buffer.from(`${index}\n`), ...files.map(([, bytes]) => bytes)]);
+}
+
+// The modules become two scripts, since each request delays the start.
+function packPage(site) {
+  for (const [name, bytes] of readFolder(PAGE)) {
+    if (!name.endsWith('.js') || name === 'service_worker.js') site.set(name, bytes);
+  }
+  for (const [name, entry] of Object.entries(SCRIPTS)) {
+    const options = ['--bundle', '--format=iife', '--banner:js="use strict";'];
+    site.set(name, execFileSync('esbuild', [entry, ...options], { cwd: PAGE }));
+  }
+}
+
 function packArt(site) {
   const bundles = {};
   const sprites = [];
@@ -38,52 +56,34 @@ function packArt(site) {
     const side = (which) => Number(source.match(new RegExp(`<svg[^>]*\\s${which}="([\\d.]+)`))[1]);
     const bundle = LATER_ART.find((folder) => name.startsWith(`${folder}/`)) ?? 'street';
     sprites.push([name, side('width'), side('height'), bundle]);
-    (bundles[bundle] ??= {})[name] = source;
+    (bundles[bundle] ??= []).push([name, Buffer.from(source)]);
   }
   for (const [bundle, sources] of Object.entries(bundles)) {
-    site.set(`art/${bundle}.json`, JSON.stringify(sources));
+    site.set(`art/${bundle}.bundle`, bundleOf(sources));
   }
   return sprites;
 }
 
 // The effects are small and travel as one file. Each tune stays a file of its own.
 function packSound(site) {
-  const clips = {};
-  let effects = Buffer.alloc(0);
-  for (const [file, bytes] of readFolder(path.join(ASSETS, 'audio'))) {
-    const clip = file.replace(/\.ogg$/, '');
-    if (clip.startsWith('music/')) {
-      clips[clip] = null;
-      site.set(file, bytes);
-    } else {
-      clips[clip] = [effects.length, effects.length + bytes.length];
-      effects = Buffer.concat([effects, bytes]);
-    }
-  }
-  site.set('effects.bin', effects);
-  return clips;
+  const audio = path.join(ASSETS, 'audio');
+  const effects = readFolder(audio, 'effects/');
+  const tunes = readFolder(audio, 'music/');
+  site.set('effects.bundle', bundleOf(effects));
+  for (const [name, bytes] of tunes) site.set(name, bytes);
+  return [...effects, ...tunes].map(([name]) => name.replace(/\.ogg$/, ''));
 }
 
 // The game reads a text file in the middle of a frame, so all of them come before it starts.
 function packTexts(site) {
   const files = [...readFolder(ASSETS, 'text/'), ...readFolder(ASSETS, 'stories/')];
-  site.set('texts.json', JSON.stringify(Object.fromEntries(files.map(([name, bytes]) => [name, bytes.toString()]))));
+  site.set('texts.bundle', bundleOf(files));
 }
 
 function fillIn(site, file, blank, text) {
   const before = site.get(file).toString();
   if (!before.includes(blank)) throw new Error(`${file} lacks ${blank}`);
   site.set(file, before.replace(blank, () => text));
-}
-
-// Otherwise the browser would only learn of each file from the one before it.
-function listPreloads(site) {
-  const modules = [...site.keys()].filter((name) => /^(ports\/)?\w+\.js$/.test(name) && name !== 'service_worker.js');
-  const links = [
-    ...FIRST_FILES.map((name) => `<link rel="preload" href="${name}" as="fetch" crossorigin />`),
-    ...modules.map((name) => `<link rel="modulepreload" href="${name}" />`),
-  ];
-  fillIn(site, 'index.html', '<!-- preloads -->', links.join('\n    '));
 }
 
 function listOfflineFiles(site) {
@@ -106,12 +106,12 @@ async function write(file, bytes) {
 }
 
 const [game, font, folder] = process.argv.slice(2);
-const site = new Map(readFolder(PAGE));
+const site = new Map();
+packPage(site);
 site.set('drovik.wasm', fs.readFileSync(game));
 site.set('dosis.otf', fs.readFileSync(font));
 site.set('contents.json', JSON.stringify({ art: packArt(site), clips: packSound(site) }));
 packTexts(site);
-listPreloads(site);
 listOfflineFiles(site);
 if (fs.existsSync(FONT_LICENCE)) site.set('dosis-licence.txt', fs.readFileSync(FONT_LICENCE));
 await Promise.all([...site].map(([name, bytes]) => write(path.join(folder, name), Buffer.from(bytes))));

@@ -1,7 +1,7 @@
-// The site's own files. A path is relative to the site, from the page and the painter alike.
+// The site's own files, which lie beside the page's script and the painter's.
 
 export async function fetchFile(path) {
-  const response = await fetch(new URL(path, import.meta.url));
+  const response = await fetch(path);
   if (!response.ok) throw new Error(`${path}: ${response.status}`);
   return response;
 }
@@ -12,4 +12,13 @@ export async function fetchJson(path) {
 
 export async function fetchBytes(path) {
   return (await fetchFile(path)).arrayBuffer();
+}
+
+// A bundle is a line of JSON that lists [name, length] for each file, and then their bytes. Gives
+// a map from name to bytes, so that nothing is decoded before it is needed.
+export async function fetchBundle(name) {
+  const bytes = new Uint8Array(await fetchBytes(`${name}.bundle`));
+  let at = bytes.indexOf('\n'.charCodeAt(0)) + 1;
+  const index = JSON.parse(new TextDecoder().decode(bytes.subarray(0, at)));
+  return new Map(index.map(([file, length]) => [file, bytes.subarray(at, (at += length))]));
 }

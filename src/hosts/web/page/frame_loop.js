@@ -6,51 +6,50 @@ const SLACK_MS = 4;
 // Calls `frame(seconds)` as many times a second as its last call asked for, until it asks for none
 // or throws. `onEnd` then gets the error, if any.
 export class FrameLoop {
+  #screen;
   #frame;
   #onEnd;
-  #rate = DISPLAY_PACED_RATE;
   #last = 0;
   #due = 0;
-  #cancel = null;
+  #timer = 0;
 
-  constructor(frame, onEnd) {
+  constructor(screen, frame, onEnd) {
+    this.#screen = screen;
     this.#frame = frame;
     this.#onEnd = onEnd;
   }
 
   resume() {
-    this.pause();
     this.#last = performance.now();
     this.#run(this.#last);
   }
 
   pause() {
-    this.#cancel?.();
-    this.#cancel = null;
+    clearTimeout(this.#timer);
+    this.#screen.setOnBeat(null);
   }
+
+  #onBeat = (now) => {
+    if (now >= this.#due - SLACK_MS) this.#run(now);
+  };
 
   #run(now) {
+    clearTimeout(this.#timer);
+    let rate = 0;
+    let failure = null;
     try {
-      this.#rate = this.#frame(Math.max(0, now - this.#last) / 1000);
+      rate = this.#frame(Math.max(0, now - this.#last) / 1000);
     } catch (error) {
-      return this.#onEnd(error);
+      failure = error;
     }
-    if (this.#rate === 0) return this.#onEnd();
     this.#last = now;
     // A late frame is not made up for with a burst of quick ones.
-    this.#due = Math.max(this.#due + 1000 / this.#rate, now + SLACK_MS * 2);
-    this.#wait();
-  }
-
-  #wait() {
-    if (this.#rate >= DISPLAY_PACED_RATE) {
-      const request = requestAnimationFrame((now) =>
-        now < this.#due - SLACK_MS ? this.#wait() : this.#run(now),
-      );
-      this.#cancel = () => cancelAnimationFrame(request);
-    } else {
-      const timer = setTimeout(() => this.#run(performance.now()), this.#due - performance.now());
-      this.#cancel = () => clearTimeout(timer);
+    this.#due = Math.max(this.#due + 1000 / rate, now + SLACK_MS * 2);
+    this.#screen.setOnBeat(rate >= DISPLAY_PACED_RATE ? this.#onBeat : null);
+    if (rate === 0) {
+      this.#onEnd(failure);
+    } else if (rate < DISPLAY_PACED_RATE) {
+      this.#timer = setTimeout(() => this.#run(performance.now()), this.#due - performance.now());
     }
   }
 }

@@ -1,6 +1,6 @@
 // Starts the game: fetches what it needs, lends it the ports and runs it while the page is seen.
 
-import { fetchFile, fetchJson } from './files.js';
+import { fetchBundle, fetchFile, fetchJson } from './files.js';
 import { loadTypeface } from './fonts.js';
 import { FrameLoop } from './frame_loop.js';
 import { forwardBackGesture, forwardInput } from './input.js';
@@ -43,8 +43,8 @@ async function compile(path) {
     : WebAssembly.compile(await response.arrayBuffer());
 }
 
-function run(game, speaker) {
-  const loop = new FrameLoop(game.frame, (error) => {
+function run(game, screen, speaker) {
+  const loop = new FrameLoop(screen, game.frame, (error) => {
     document.removeEventListener('visibilitychange', followVisibility);
     removeEventListener('pagehide', leave);
     speaker.setInBackground(true);
@@ -70,7 +70,7 @@ async function start() {
   const [module, contents, texts, settings, ownsSave] = await Promise.all([
     compile('drovik.wasm'),
     fetchJson('contents.json'),
-    fetchJson('texts.json'),
+    fetchBundle('texts'),
     fetchJson('settings.json'),
     claimSave(),
     loadTypeface(document.fonts),
@@ -98,9 +98,10 @@ async function start() {
 
   forwardInput(screen, game);
   forwardBackGesture(game);
-  run(game, speaker);
-  await screen.firstPainted;
+  run(game, screen, speaker);
   performance.mark('playable');
+  await screen.firstPainted;
+  performance.mark('painted');
 
   speaker.fetchEffects();
   // Without it the game only needs the network to start.

@@ -21,7 +21,10 @@ export class Memory {
 
   // `string` is the address of a std::string.
   setText(string, text) {
-    const bytes = encoder.encode(text);
+    this.setBytes(string, encoder.encode(text));
+  }
+
+  setBytes(string, bytes) {
     const start = this.#game.resizeText(string, bytes.length);
     new Uint8Array(this.#buffer).set(bytes, start);
   }

@@ -3,13 +3,15 @@ import { CANVAS_HEIGHT, CANVAS_WIDTH } from './painter/boxes.js';
 // The page's side of the canvas. It keeps it as large as fits, on whole device pixels, and sends
 // frames to the painter, a worker that does all of the drawing.
 export class Screen {
-  #painter = new Worker(new URL('painter/main.js', import.meta.url), { type: 'module' });
+  #painter = new Worker('painter.js');
   #place = new DOMRect();
+  #onBeat = null;
 
   constructor(canvas, onError) {
     this.canvas = canvas;
     this.firstPainted = new Promise((resolve) => {
-      this.#painter.onmessage = resolve;
+      this.#painter.onmessage = ({ data }) =>
+        data === 'painted' ? resolve() : this.#onBeat?.(data - performance.timeOrigin);
     });
     this.#painter.onerror = (event) => onError(new Error(`painter: ${event.message}`));
     const surface = canvas.transferControlToOffscreen();
@@ -27,6 +29,12 @@ export class Screen {
   setLanguage(language) {
     document.documentElement.lang = language;
     this.#painter.postMessage({ language });
+  }
+
+  // `onBeat` gets the time of each refresh of the display. Null lets the painter sleep.
+  setOnBeat(onBeat) {
+    if (onBeat !== this.#onBeat) this.#painter.postMessage({ beating: onBeat !== null });
+    this.#onBeat = onBeat;
   }
 
   show(frame) {

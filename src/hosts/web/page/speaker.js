@@ -1,12 +1,14 @@
-import { fetchBytes } from './files.js';
+import { fetchBundle, fetchBytes } from './files.js';
 
 const NO_VOICE = 0;
 const MOST_VOICES = 32;
 // A decoded tune takes several megabytes.
 const MOST_TUNES = 2;
 
+const isTune = (clip) => clip.startsWith('music/');
+
 // Plays clips. A browser allows no sound before the first touch: until then effects are dropped,
-// and loops wait. `clips` gives an effect's range of bytes in effects.bin, and null for a tune.
+// and loops wait. The effects come in one bundle, and each tune as a file of its own.
 export class Speaker {
   #clips;
   #context = null;
@@ -17,7 +19,7 @@ export class Speaker {
   #lastVoice = NO_VOICE;
 
   constructor(clips) {
-    this.#clips = new Map(Object.entries(clips));
+    this.#clips = new Set(clips);
     // Which of these allows sound depends on the browser and on the kind of pointer.
     for (const type of ['pointerdown', 'pointerup', 'touchend', 'keydown']) {
       addEventListener(type, () => this.#wake(), { capture: true });
@@ -26,7 +28,7 @@ export class Speaker {
 
   fetchEffects() {
     if (!this.#effects) {
-      this.#effects = fetchBytes('effects.bin');
+      this.#effects = fetchBundle('effects');
       this.#effects.catch(() => (this.#effects = null));
     }
     return this.#effects;
@@ -104,15 +106,16 @@ export class Speaker {
         return null;
       });
       this.#decoded.set(clip, decoding);
-      const tunes = [...this.#decoded.keys()].filter((name) => !this.#clips.get(name));
+      const tunes = [...this.#decoded.keys()].filter(isTune);
       if (tunes.length > MOST_TUNES) this.#decoded.delete(tunes[0]);
     }
     return this.#decoded.get(clip);
   }
 
   async #decode(clip) {
-    const range = this.#clips.get(clip);
-    const bytes = range ? (await this.fetchEffects()).slice(...range) : await fetchBytes(`${clip}.ogg`);
+    const file = `${clip}.ogg`;
+    // Decoding uses up the buffer that it is given.
+    const bytes = isTune(clip) ? await fetchBytes(file) : (await this.fetchEffects()).get(file).slice().buffer;
     return this.#context.decodeAudioData(bytes);
   }
 }

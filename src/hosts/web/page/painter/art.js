@@ -1,4 +1,4 @@
-import { fetchJson } from '../files.js';
+import { fetchBundle } from '../files.js';
 import { paintDrawing, readSvg } from './svg.js';
 
 const RETRY_MS = 3000;
@@ -22,8 +22,7 @@ export class Art {
 
   async load(bundle) {
     this.#requested.add(bundle);
-    const sources = await fetchJson(`art/${bundle}.json`);
-    for (const [name, source] of Object.entries(sources)) this.#sources.set(name, source);
+    for (const [name, source] of await fetchBundle(`art/${bundle}`)) this.#sources.set(name, source);
   }
 
   // Null until its bundle has arrived.
@@ -33,11 +32,12 @@ export class Art {
       if (!this.#requested.has(bundle)) this.#loadUntilDone(bundle);
       return null;
     }
-    if (!this.#drawings.has(name)) this.#drawings.set(name, readSvg(this.#sources.get(name)));
+    if (!this.#drawings.has(name)) this.#drawings.set(name, readSvg(new TextDecoder().decode(this.#sources.get(name))));
     const drawing = this.#drawings.get(name);
     return {
       key: sprite * 2 ** 24 + tint,
       box: drawing.box,
+      shapeCount: drawing.shapes.length,
       paint: (context) => paintDrawing(context, drawing, tint),
     };
   }

@@ -49,3 +49,12 @@ export function mapped([a, b, c, d, tx, ty], from) {
 }
 
 export const isUpright = (map) => Math.abs(map[1]) + Math.abs(map[2]) < 1e-4;
+
+// Saves the context and limits it to a box of whole pixels, until it is restored.
+export function clipTo(context, area) {
+  context.save();
+  context.resetTransform();
+  context.beginPath();
+  context.rect(area.left, area.top, widthOf(area), heightOf(area));
+  context.clip();
+}

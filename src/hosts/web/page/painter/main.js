@@ -1,4 +1,5 @@
-// The worker that draws. It paints the newest frame it has and skips those it had no time for.
+// The worker that draws. On each beat of the display it paints the newest frame it has. It also
+// passes the beats on to the page, where asking for them would cost more than running the game.
 
 import { loadTypeface } from '../fonts.js';
 import { Art } from './art.js';
@@ -7,34 +8,45 @@ import { Painter } from './painter.js';
 // When no frame has come for this long, everything has stopped moving and can be made crisp.
 const STILL_MS = 120;
 
-const art = new Art(startOver);
+const art = new Art(() => {
+  painter.forgetFrame();
+  invalidate();
+});
 let painter = null;
 let frame = null;
 let ready = false;
+let stale = false;
 let painted = false;
-let scheduled = false;
+let beating = false;
+let beatRequested = false;
 let stillTimer = 0;
 
-// A message to oneself runs after those already waiting, with none of a timer's delay.
-const reminder = new MessageChannel();
-reminder.port2.onmessage = () => {
-  scheduled = false;
-  if (!ready || !frame) return;
+function paint() {
+  stale = false;
   painter.paint(frame);
   if (!painted) postMessage('painted');
   painted = true;
   clearTimeout(stillTimer);
   stillTimer = setTimeout(() => painter.settle(), STILL_MS);
-};
-
-function schedule() {
-  if (!scheduled) reminder.port1.postMessage(null);
-  scheduled = true;
 }
 
-function startOver() {
-  painter?.forgetFrame();
-  schedule();
+function onBeat(time) {
+  beatRequested = false;
+  if (beating) {
+    postMessage(performance.timeOrigin + time);
+    requestBeat();
+  }
+  if (stale && ready && frame) paint();
+}
+
+function requestBeat() {
+  if (!beatRequested) requestAnimationFrame(onBeat);
+  beatRequested = true;
+}
+
+function invalidate() {
+  stale = true;
+  requestBeat();
 }
 
 onmessage = ({ data }) => {
@@ -43,17 +55,18 @@ onmessage = ({ data }) => {
     // A phone that is short of memory may empty the canvas while the page is hidden.
     data.surface.addEventListener('contextrestored', () => {
       painter.forgetAll();
-      schedule();
+      invalidate();
     });
   }
   if (data.art) art.setSprites(data.art);
   if (data.size) painter.resize(data.size);
   if (data.language) painter.setLanguage(data.language);
-  if (data.frame) frame = data.frame;
-  schedule();
+  frame = data.frame ?? frame;
+  beating = data.beating ?? beating;
+  invalidate();
 };
 
 Promise.all([loadTypeface(fonts), art.load('street')]).then(() => {
   ready = true;
-  schedule();
+  invalidate();
 }, reportError);

@@ -1,4 +1,4 @@
-import { box, contains, heightOf, overlaps, widthOf } from './boxes.js';
+import { box, clipTo, contains, heightOf, overlaps, widthOf } from './boxes.js';
 import { addRegion, forEachChange } from './damage.js';
 import { keyAt, Kind, readCommand } from './frame.js';
 import { Rasters } from './rasters.js';
@@ -9,14 +9,6 @@ import { textPicture } from './text.js';
 const SURROUND = '#1d1626';
 // More than one, since a swing passes through the same value on both sides of its turn.
 const FRAMES_TO_REST = 3;
-
-function clipTo(context, area) {
-  context.save();
-  context.resetTransform();
-  context.beginPath();
-  context.rect(area.left, area.top, widthOf(area), heightOf(area));
-  context.clip();
-}
 
 // Keeps a canvas showing the latest frame by repainting only the regions that have changed.
 // A frame is a list of items, RoundRects and Stamps; one whose record is unchanged lives on.

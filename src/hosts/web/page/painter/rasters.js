@@ -5,7 +5,7 @@ const CANVASES_KEPT = 6;
 // What a raster is counted as at least, so that changing numbers cannot pile up by the thousand.
 const LEAST_PIXELS = 16_000;
 
-// A picture is { key, box, paint(context) }: it paints itself inside its box, in its own units.
+// A picture is { key, box, shapeCount, paint(context) }. It paints itself inside its box.
 class Raster {
   constructor(picture, width, height, scratch) {
     this.key = picture.key;

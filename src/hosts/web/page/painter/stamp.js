@@ -1,7 +1,9 @@
-import { box, heightOf, isUpright, rounded, widthOf } from './boxes.js';
+import { box, clipTo, heightOf, isUpright, rounded, widthOf } from './boxes.js';
 import { Item } from './item.js';
 
 const WHOLE = box(0, 0, 1, 1);
+// Without a graphics processor, turning this many pixels costs about as much as painting a shape.
+const PIXELS_PER_SHAPE = 15_000;
 
 // A sprite or a run of text, painted from a raster of its picture. While it changes size it
 // borrows the nearest raster; at a size that has a raster of its own it is copied pixel for pixel.
@@ -37,13 +39,32 @@ export class Stamp extends Item {
   }
 
   paint(context) {
+    context.globalAlpha = this.alpha;
+    const plain = this.#width * this.#height > this.#picture.shapeCount * PIXELS_PER_SHAPE;
+    const whole = widthOf(this.#source) * heightOf(this.#source) === 1;
+    if (plain && whole && !isUpright(this.map)) this.#paintShapes(context);
+    else this.#paintRaster(context);
+  }
+
+  #paintShapes(context) {
+    const rect = this.#rect;
+    const own = this.#picture.box;
+    clipTo(context, this.bounds);
+    context.setTransform(...this.map);
+    context.translate(rect.left, rect.top);
+    context.scale(widthOf(rect) / widthOf(own), heightOf(rect) / heightOf(own));
+    context.translate(-own.left, -own.top);
+    this.#picture.paint(context);
+    context.restore();
+  }
+
+  #paintRaster(context) {
     this.raster ??= this.#rasters.find(this.#picture, this.#width, this.#height, this.#resting);
     const { bitmap } = this.raster;
     const source = this.#source;
     const width = widthOf(source) * bitmap.width;
     const height = heightOf(source) * bitmap.height;
     const from = [source.left * bitmap.width, source.top * bitmap.height, width, height];
-    context.globalAlpha = this.alpha;
     if (isUpright(this.map) && this.raster.fits(this.#width, this.#height) && !this.raster.shrunk) {
       const { left, top } = rounded(this.place);
       const across = Math.sign(this.map[0]);

@@ -96,11 +96,12 @@ function fillWithGradient(context, shape, gradient, tint) {
 
 export function paintDrawing(context, { shapes, gradients }, tint) {
   const view = context.getTransform();
+  const opacity = context.globalAlpha;
   context.miterLimit = 4;
   for (const shape of shapes) {
     const { path, style } = shape;
     context.setTransform(view.multiply(style.map));
-    context.globalAlpha = style.opacity * style['fill-opacity'];
+    context.globalAlpha = opacity * style.opacity * style['fill-opacity'];
     if (gradients.has(style.fill)) {
       fillWithGradient(context, shape, gradients.get(style.fill), tint);
     } else if (style.fill !== 'none') {
@@ -108,7 +109,7 @@ export function paintDrawing(context, { shapes, gradients }, tint) {
       context.fill(path, style['fill-rule']);
     }
     if (style.stroke === 'none' || !(style['stroke-width'] > 0)) continue;
-    context.globalAlpha = style.opacity * style['stroke-opacity'];
+    context.globalAlpha = opacity * style.opacity * style['stroke-opacity'];
     context.strokeStyle = styleOf(rgbOf(style.stroke), 1, tint);
     context.lineWidth = style['stroke-width'];
     context.lineCap = style['stroke-linecap'];

@@ -3,6 +3,7 @@ import { box, grown, union } from './boxes.js';
 import { styleOf } from './colors.js';
 
 const BOLD_GROWTH = 0.025; // in ems
+const SHAPES_PER_GLYPH = 2;
 
 // Room for the widest and tallest glyph of any script that the game uses.
 const cellOf = ({ x, y, size }) => box(x - size * 0.15, y - size, x + size * 1.15, y + size * 0.3);
@@ -26,6 +27,7 @@ export function textPicture({ key, glyphs, outlineWidth, outlineColor }, languag
   return {
     key: `${language} ${key}`,
     box: grown(glyphs.map(cellOf).reduce(union), outlineWidth),
+    shapeCount: glyphs.length * SHAPES_PER_GLYPH,
     paint(context) {
       setFont(context, language);
       context.lineJoin = 'round';

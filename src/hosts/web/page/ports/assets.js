@@ -2,10 +2,9 @@
 export function assetsPort(memory, texts) {
   return {
     readText(path, out) {
-      const text = texts[memory.text(path)];
-      if (typeof text !== 'string') return false;
-      memory.setText(out, text);
-      return true;
+      const bytes = texts.get(memory.text(path));
+      if (bytes) memory.setBytes(out, bytes);
+      return bytes !== undefined;
     },
   };
 }

@@ -1,0 +1,152 @@
+// The packed site, played by touch in Chromium. Screenshots are left in build/web-shots/.
+
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import test from 'node:test';
+import { Desktop } from './desktop.js';
+import { launchBrowser, newPhone, ROOT, sleep, until } from './phone.js';
+import { shareThatDiffers } from './pictures.js';
+import { asItems, withGold } from './saves.js';
+
+const SHOTS = `${ROOT}/build/web-shots`;
+const STREET = [300, 450];
+// Figures breathe and blink at other moments in the two games.
+const MOST_DIFFERENCE = 0.02;
+
+// Runs `play` on a new phone and the desktop's driver, which both start from the save `rows`.
+function journey(name, rows, play) {
+  test(name, async (context) => {
+    const browser = await launchBrowser();
+    context.after(() => browser.close());
+    const phone = await newPhone(browser, { items: rows.length > 0 ? asItems(rows) : {} });
+    context.after(() => phone.site.close());
+    const desktop = new Desktop(rows);
+    context.after(() => desktop.close());
+    await play(phone, desktop);
+    assert.deepEqual(phone.complaints, []);
+  });
+}
+
+async function expectAlike(tab, desktop, name) {
+  fs.mkdirSync(SHOTS, { recursive: true });
+  const expected = await desktop.screenshot();
+  fs.writeFileSync(`${SHOTS}/${name}-desktop.png`, expected);
+  await until(async () => {
+    const seen = await tab.screenshot(`${SHOTS}/${name}-phone.png`);
+    return (await shareThatDiffers(tab.page, [seen, expected], 200)) < MOST_DIFFERENCE;
+  }, `${name} looks as on the desktop`);
+}
+
+const expectStored = (tab, key, value) =>
+  until(async () => (await tab.stored(key)) === value, `${key} is stored as ${value}`);
+
+journey('taps, buys, scrolls, switches to Korean, and comes back offline', withGold(20_000), async (phone, desktop) => {
+  const tab = await phone.open();
+  const tap = (name) => desktop.tapWith(tab, name);
+  await desktop.clearStreetWith(tab);
+  await expectAlike(tab, desktop, 'street');
+
+  const gold = await tab.stored('gold');
+  await tab.tap(STREET, [200, 500], [400, 400]);
+  await expectStored(tab, 'gold', gold + 3);
+  for (let finger = 0; finger < 3; finger++) await desktop.ask('tap PlayField');
+
+  await tap('OnClickMainMenuBtn:m_Drovik');
+  await tap('PurchasedUpgrad');
+  await expectStored(tab, 'ceocount', 1);
+  await desktop.closeStoryWith(tab);
+  await tap('OnClickMainMenuBtn:m_Alba');
+  await tap('PurchaseAlba:0');
+  await expectStored(tab, 'count1', 1);
+  await desktop.closeStoryWith(tab);
+  await expectAlike(tab, desktop, 'workers');
+
+  // The back gesture closes the list, and the page stays.
+  await tab.page.evaluate(() => history.back());
+  await desktop.ask('back');
+  await desktop.ask('wait 1');
+  await expectAlike(tab, desktop, 'back');
+
+  // The menu is scrolled to its end, where the driver goes by itself to reach the last button.
+  for (let stroke = 0; stroke < 3; stroke++) await tab.drag([560, 60], [40, 60]);
+  await desktop.ask('tap OnClickMainMenuBtn:m_Revival');
+  await desktop.ask('back');
+  await desktop.ask('wait 1');
+  await expectAlike(tab, desktop, 'scrolled');
+
+  await tap('OnClickMainMenuBtn:b_Option');
+  await tap('OnClickLanguageBtn');
+  await tap('SwitchLanguage:Korean');
+  await expectStored(tab, 'LANGUAGE', 'Korean');
+  await desktop.clearStreetWith(tab);
+  await tap('OnClickMainMenuBtn:m_Alba');
+  await expectAlike(tab, desktop, 'korean');
+
+  await until(() => tab.page.evaluate(() => navigator.serviceWorker.controller !== null), 'the site is kept');
+  assert.ok(!phone.requests.some(({ path }) => path.includes('music/')));
+  for (const offline of [false, true]) {
+    if (offline) phone.site.close();
+    await tab.reload();
+    assert.equal(await tab.page.evaluate(() => document.documentElement.lang), 'ko');
+    const before = await tab.stored('gold');
+    await until(async () => (await tab.stored('gold')) > before, 'the worker earns');
+    assert.equal(await tab.stored('ceocount'), 1);
+  }
+});
+
+journey('sounds from the first touch, and rests while hidden', [], async (phone, desktop) => {
+  await phone.context.addInitScript(() => {
+    const { start } = AudioBufferSourceNode.prototype;
+    AudioBufferSourceNode.prototype.start = function () {
+      window.sounding = this.context;
+      start.call(this);
+    };
+  });
+  const tab = await phone.open();
+  const expectSound = (state) =>
+    until(async () => (await tab.page.evaluate(() => window.sounding?.state)) === state, `sound is ${state}`);
+  await tab.tap(STREET);
+  await expectSound('running');
+  await desktop.clearStreetWith(tab);
+
+  await tab.setHidden(true);
+  await expectSound('suspended');
+  const played = await tab.stored('playTime');
+  assert.ok(played > 0);
+  await sleep(2500);
+  assert.equal(await tab.stored('playTime'), played);
+
+  await tab.setHidden(false);
+  await expectSound('running');
+  await until(async () => (await tab.stored('playTime')) > played, 'the game goes on');
+});
+
+journey('a second tab keeps nothing', withGold(100), async (phone) => {
+  const first = await phone.open();
+  await first.setHidden(true);
+  const readSave = (tab) => tab.page.evaluate(() => localStorage.getItem('drovik.save'));
+  const saved = await readSave(first);
+
+  const second = await phone.open();
+  await second.tap(STREET);
+  await second.setHidden(true);
+  assert.equal(await readSave(second), saved);
+
+  await first.page.close();
+  await second.reload();
+  await until(async () => (await readSave(second)) !== saved, 'the remaining tab saves');
+});
+
+journey('asks the time server that the settings name', [], async (phone) => {
+  const clock = 'https://clock.example/';
+  await phone.context.route('**/settings.json', (route) => route.fulfill({ json: { time_server: clock } }));
+  await phone.context.route(`${clock}timer.php`, (route) =>
+    route.fulfill({ body: '07/04/2031 10:00:00', headers: { 'Access-Control-Allow-Origin': '*' } }),
+  );
+  const tab = await phone.open();
+  await until(async () => {
+    await tab.setHidden(true);
+    await tab.setHidden(false);
+    return (await tab.stored('ExitTime'))?.startsWith('07/04/2031');
+  }, "the server's time is stored");
+});
