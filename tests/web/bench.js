@@ -40,12 +40,23 @@ async function measureBusy({ session }) {
   const before = await read();
   await sleep(WATCH_SECONDS * 1000);
   const after = await read();
-  const share = (name) => (100 * (after[name] - before[name])) / (after.Timestamp - before.Timestamp);
-  return { tasks: share('TaskDuration'), thread: share('ThreadTime'), process: share('ProcessTime') };
+  const share = (name) =>
+    (100 * (after[name] - before[name])) / (after.Timestamp - before.Timestamp);
+  return {
+    tasks: share('TaskDuration'),
+    thread: share('ThreadTime'),
+    process: share('ProcessTime'),
+  };
 }
 
 function reportBusy(what, busy, most) {
-  report(`main thread busy, ${what}`, busy.tasks.toFixed(1), '%', `at most ${most.toFixed(1)}`, busy.tasks <= most);
+  report(
+    `main thread busy, ${what}`,
+    busy.tasks.toFixed(1),
+    '%',
+    `at most ${most.toFixed(1)}`,
+    busy.tasks <= most,
+  );
   report('  its processor time', busy.thread.toFixed(1), '%');
   report('  processor time of the page, painter included', busy.process.toFixed(1), '%');
 }
@@ -62,7 +73,9 @@ async function measureFrameRate(browser, tab) {
   await browser.startTracing(tab.page, { categories: ['viz'] });
   await drum(WATCH_SECONDS);
   const { traceEvents } = JSON.parse(await browser.stopTracing());
-  const times = traceEvents.filter(({ name }) => name === 'Display::DrawAndSwap').map(({ ts }) => ts);
+  const times = traceEvents
+    .filter(({ name }) => name === 'Display::DrawAndSwap')
+    .map(({ ts }) => ts);
   return (times.length - 1) / ((Math.max(...times) - Math.min(...times)) / 1e6);
 }
 
@@ -77,14 +90,22 @@ async function play(browser, rows, work) {
 }
 
 const browser = await launchBrowser();
-console.log(`Chromium ${browser.version()}; load ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores`);
+console.log(
+  `Chromium ${browser.version()}; load ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores`,
+);
 
 const starts = [];
 while (starts.length < STARTS) starts.push(await measureStart(browser));
 const megabytes = Math.max(...starts.map(({ bytes }) => bytes)) / 1e6;
 const start = median(starts.map(({ playable }) => playable));
 report('transferred', megabytes.toFixed(2), 'MB', 'at most 1.5', megabytes <= 1.5);
-report(`until the first tap is taken, median of ${STARTS}`, start.toFixed(0), 'ms', 'at most 500', start <= 500);
+report(
+  `until the first tap is taken, median of ${STARTS}`,
+  start.toFixed(0),
+  'ms',
+  'at most 500',
+  start <= 500,
+);
 report('  until the first picture', median(starts.map(({ painted }) => painted)).toFixed(0), 'ms');
 
 await play(browser, [], async (tab, desktop) => {
@@ -94,6 +115,12 @@ await play(browser, [], async (tab, desktop) => {
 });
 await play(browser, LATE_GAME, async (tab) => {
   const rate = await measureFrameRate(browser, tab);
-  report('frames shown in a late game, in fever', rate.toFixed(1), 'a sec', '60', Math.round(rate) >= 60);
+  report(
+    'frames shown in a late game, in fever',
+    rate.toFixed(1),
+    'a sec',
+    '60',
+    Math.round(rate) >= 60,
+  );
 });
 await browser.close();

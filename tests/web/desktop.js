@@ -10,9 +10,12 @@ import { createInterface } from 'node:readline';
 import { ROOT } from './phone.js';
 
 const DRIVER = path.resolve(ROOT, process.env.DROVIK_DRIVE ?? 'build/drovik-drive');
+const GREETINGS = ['OnClickConnectReward'];
 
 function writeSave(file, rows) {
-  const values = rows.map(([store, key, type, value]) => `('${store}', '${key}', '${type}', ${value})`);
+  const values = rows.map(
+    ([store, key, type, value]) => `('${store}', '${key}', '${type}', ${value})`,
+  );
   execFileSync('sqlite3', [
     file,
     'CREATE TABLE prefs(store TEXT, key TEXT, type TEXT, value, PRIMARY KEY (store, key));' +
@@ -63,7 +66,17 @@ export class Desktop {
   async clearStreetWith(tab) {
     await this.ask('wait 1');
     await tab.frames(60);
-    await this.tapWith(tab, 'OnClickConnectReward');
+    await this.closeWindowsWith(tab, GREETINGS);
+  }
+
+  async closeStoryWith(tab) {
+    await this.closeWindowsWith(tab, ['OnClickSkip', 'OnClickEnd']);
+  }
+
+  async closeWindowsWith(tab, controls) {
+    for (const name of controls) {
+      if (await this.find(name)) await this.tapWith(tab, name);
+    }
   }
 
   async screenshot() {

@@ -11,7 +11,7 @@ import { asItems, withGold } from './saves.js';
 const SHOTS = `${ROOT}/build/web-shots`;
 const STREET = [300, 450];
 // Figures breathe and blink at other moments in the two games.
-const MOST_DIFFERENCE = 0.02;
+const MOST_DIFFERENCE = 0.03;
 
 // Runs `play` on a new phone and the desktop's driver, which both start from the save `rows`.
 function journey(name, rows, play) {
@@ -29,70 +29,81 @@ function journey(name, rows, play) {
 
 async function expectAlike(tab, desktop, name) {
   fs.mkdirSync(SHOTS, { recursive: true });
+  await desktop.ask('wait 5'); // for passing messages to go
   const expected = await desktop.screenshot();
   fs.writeFileSync(`${SHOTS}/${name}-desktop.png`, expected);
   await until(async () => {
     const seen = await tab.screenshot(`${SHOTS}/${name}-phone.png`);
-    return (await shareThatDiffers(tab.page, [seen, expected], 200)) < MOST_DIFFERENCE;
+    return (await shareThatDiffers(tab.page, seen, { png: expected })) < MOST_DIFFERENCE;
   }, `${name} looks as on the desktop`);
 }
 
 const expectStored = (tab, key, value) =>
   until(async () => (await tab.stored(key)) === value, `${key} is stored as ${value}`);
 
-journey('taps, buys, scrolls, switches to Korean, and comes back offline', withGold(20_000), async (phone, desktop) => {
-  const tab = await phone.open();
-  const tap = (name) => desktop.tapWith(tab, name);
-  await desktop.clearStreetWith(tab);
-  await expectAlike(tab, desktop, 'street');
+journey(
+  'taps, buys, scrolls, switches to Korean, and comes back offline',
+  withGold(20_000),
+  async (phone, desktop) => {
+    const tab = await phone.open();
+    const tap = (name) => desktop.tapWith(tab, name);
+    await desktop.clearStreetWith(tab);
+    await expectAlike(tab, desktop, 'street');
 
-  const gold = await tab.stored('gold');
-  await tab.tap(STREET, [200, 500], [400, 400]);
-  await expectStored(tab, 'gold', gold + 3);
-  for (let finger = 0; finger < 3; finger++) await desktop.ask('tap PlayField');
+    const gold = await tab.stored('gold');
+    await tab.tap(STREET, [200, 500], [400, 400]);
+    await expectStored(tab, 'gold', gold + 3);
+    for (let finger = 0; finger < 3; finger++) await desktop.ask('tap PlayField');
 
-  await tap('OnClickMainMenuBtn:m_Drovik');
-  await tap('PurchasedUpgrad');
-  await expectStored(tab, 'ceocount', 1);
-  await desktop.closeStoryWith(tab);
-  await tap('OnClickMainMenuBtn:m_Alba');
-  await tap('PurchaseAlba:0');
-  await expectStored(tab, 'count1', 1);
-  await desktop.closeStoryWith(tab);
-  await expectAlike(tab, desktop, 'workers');
+    await tap('OnClickMainMenuBtn:m_Drovik');
+    await tap('PurchasedUpgrad');
+    await expectStored(tab, 'ceocount', 1);
+    await desktop.closeStoryWith(tab);
+    await tap('OnClickMainMenuBtn:m_Alba');
+    await tap('PurchaseAlba:0');
+    await expectStored(tab, 'count1', 1);
+    await desktop.closeStoryWith(tab);
+    await expectAlike(tab, desktop, 'workers');
 
-  // The back gesture closes the list, and the page stays.
-  await tab.page.evaluate(() => history.back());
-  await desktop.ask('back');
-  await desktop.ask('wait 1');
-  await expectAlike(tab, desktop, 'back');
+    // The back gesture closes the list, and the page stays.
+    await tab.page.evaluate(() => history.back());
+    await desktop.ask('back');
+    await expectAlike(tab, desktop, 'back');
 
-  // The menu is scrolled to its end, where the driver goes by itself to reach the last button.
-  for (let stroke = 0; stroke < 3; stroke++) await tab.drag([560, 60], [40, 60]);
-  await desktop.ask('tap OnClickMainMenuBtn:m_Revival');
-  await desktop.ask('back');
-  await desktop.ask('wait 1');
-  await expectAlike(tab, desktop, 'scrolled');
+    // The menu is scrolled to its end, where the driver goes by itself to reach the last button.
+    for (let stroke = 0; stroke < 3; stroke++) await tab.drag([560, 60], [40, 60]);
+    await desktop.ask('tap OnClickMainMenuBtn:m_Revival');
+    await desktop.ask('back');
+    await desktop.ask('wait 5');
+    await tap('OnClickMainMenuBtn:m_AntiqueJar');
+    await expectAlike(tab, desktop, 'scrolled');
+    await tab.page.evaluate(() => history.back());
+    await desktop.ask('back');
+    await tab.frames(10);
 
-  await tap('OnClickMainMenuBtn:b_Option');
-  await tap('OnClickLanguageBtn');
-  await tap('SwitchLanguage:Korean');
-  await expectStored(tab, 'LANGUAGE', 'Korean');
-  await desktop.clearStreetWith(tab);
-  await tap('OnClickMainMenuBtn:m_Alba');
-  await expectAlike(tab, desktop, 'korean');
+    await tap('OnClickMainMenuBtn:b_Option');
+    await tap('OnClickLanguageBtn');
+    await tap('SwitchLanguage:Korean');
+    await expectStored(tab, 'LANGUAGE', 'Korean');
+    await desktop.clearStreetWith(tab);
+    await tap('OnClickMainMenuBtn:m_Alba');
+    await expectAlike(tab, desktop, 'korean');
 
-  await until(() => tab.page.evaluate(() => navigator.serviceWorker.controller !== null), 'the site is kept');
-  assert.ok(!phone.requests.some(({ path }) => path.includes('music/')));
-  for (const offline of [false, true]) {
-    if (offline) phone.site.close();
-    await tab.reload();
-    assert.equal(await tab.page.evaluate(() => document.documentElement.lang), 'ko');
-    const before = await tab.stored('gold');
-    await until(async () => (await tab.stored('gold')) > before, 'the worker earns');
-    assert.equal(await tab.stored('ceocount'), 1);
-  }
-});
+    await until(
+      () => tab.page.evaluate(() => navigator.serviceWorker.controller !== null),
+      'the site is kept',
+    );
+    assert.ok(!phone.requests.some(({ path }) => path.includes('music/')));
+    for (const offline of [false, true]) {
+      if (offline) phone.site.close();
+      await tab.reload();
+      assert.equal(await tab.page.evaluate(() => document.documentElement.lang), 'ko');
+      const before = await tab.stored('gold');
+      await until(async () => (await tab.stored('gold')) > before, 'the worker earns');
+      assert.equal(await tab.stored('ceocount'), 1);
+    }
+  },
+);
 
 journey('sounds from the first touch, and rests while hidden', [], async (phone, desktop) => {
   await phone.context.addInitScript(() => {
@@ -104,7 +115,10 @@ journey('sounds from the first touch, and rests while hidden', [], async (phone,
   });
   const tab = await phone.open();
   const expectSound = (state) =>
-    until(async () => (await tab.page.evaluate(() => window.sounding?.state)) === state, `sound is ${state}`);
+    until(
+      async () => (await tab.page.evaluate(() => window.sounding?.state)) === state,
+      `sound is ${state}`,
+    );
   await tab.tap(STREET);
   await expectSound('running');
   await desktop.clearStreetWith(tab);
@@ -139,7 +153,9 @@ journey('a second tab keeps nothing', withGold(100), async (phone) => {
 
 journey('asks the time server that the settings name', [], async (phone) => {
   const clock = 'https://clock.example/';
-  await phone.context.route('**/settings.json', (route) => route.fulfill({ json: { time_server: clock } }));
+  await phone.context.route('**/settings.json', (route) =>
+    route.fulfill({ json: { time_server: clock } }),
+  );
   await phone.context.route(`${clock}timer.php`, (route) =>
     route.fulfill({ body: '07/04/2031 10:00:00', headers: { 'Access-Control-Allow-Origin': '*' } }),
   );

@@ -6,6 +6,14 @@ import test from 'node:test';
 import { serve } from '../../tools/web/server.js';
 import { launchBrowser, ROOT } from './phone.js';
 
+function filesUnder(folder) {
+  return fs
+    .readdirSync(`${ROOT}/${folder}`, { withFileTypes: true })
+    .flatMap((entry) =>
+      entry.isDirectory() ? filesUnder(`${folder}/${entry.name}`) : `${folder}/${entry.name}`,
+    );
+}
+
 async function openSources(context) {
   const site = await serve(ROOT, 0);
   context.after(() => site.close());
@@ -18,8 +26,7 @@ async function openSources(context) {
 
 test("every sprite looks as in the browser's own SVG reader", async (context) => {
   const page = await openSources(context);
-  const art = `${ROOT}/assets/art`;
-  const files = fs.readdirSync(art).flatMap((folder) => fs.readdirSync(`${art}/${folder}`).map((file) => `${folder}/${file}`));
+  const files = filesUnder('assets/art');
   const unlike = await page.evaluate(async (names) => {
     const { paintDrawing, readSvg } = await import('/src/hosts/web/page/painter/svg.js');
     const SIDE = 96;
@@ -32,7 +39,7 @@ test("every sprite looks as in the browser's own SVG reader", async (context) =>
     };
     const found = [];
     for (const name of names) {
-      const source = await (await fetch(`/assets/art/${name}`)).text();
+      const source = await (await fetch(name)).text();
       const image = new Image();
       image.src = `data:image/svg+xml,${encodeURIComponent(source)}`;
       await image.decode();
@@ -65,7 +72,22 @@ test('repainting what changed gives the same picture as painting everything', as
       const clip = below(4) ? [0, 0, 600, 1024] : [100, 200, 400, 700];
       const color = [below(2 ** 24), below(2) ? 1 : 0.5];
       const rect = [0, 0, 20 + below(300), 20 + below(300)];
-      return [21, 0, ++key, 0, 1, 0, 0, 1, below(600) - 50, below(1024) - 50, ...clip, ...color, ...rect, 0];
+      return [
+        21,
+        0,
+        ++key,
+        0,
+        1,
+        0,
+        0,
+        1,
+        below(600) - 50,
+        below(1024) - 50,
+        ...clip,
+        ...color,
+        ...rect,
+        0,
+      ];
     };
     const canvases = [0, 1].map(() => new OffscreenCanvas(300, 512));
     const [patched, whole] = canvases.map((canvas) => new Painter(canvas, null));
@@ -84,7 +106,9 @@ test('repainting what changed gives the same picture as painting everything', as
       const frame = new Float32Array(records.flat());
       whole.forgetFrame();
       for (const painter of [patched, whole]) painter.paint(frame);
-      const [a, b] = canvases.map((canvas) => canvas.getContext('2d').getImageData(0, 0, 300, 512).data);
+      const [a, b] = canvases.map(
+        (canvas) => canvas.getContext('2d').getImageData(0, 0, 300, 512).data,
+      );
       if (a.some((value, at) => Math.abs(value - b[at]) > 2)) wrong.push(count);
     }
     return wrong;

@@ -5,7 +5,7 @@ import { chromium } from 'playwright-core';
 import { serve } from '../../tools/web/server.js';
 
 export const ROOT = fileURLToPath(new URL('../..', import.meta.url));
-export const SCREEN = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 };
+const SCREEN = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 };
 const FRAME_MS = 17;
 const CONTENT_FAULT = /^drovik: (missing|unwired|text does not fit)/;
 
@@ -38,12 +38,16 @@ class Tab {
         new Promise((resolve, reject) => {
           setTimeout(() => reject(new Error('the game did not start')), 60_000);
           new PerformanceObserver(() => {
-            const marks = performance.getEntriesByType('mark').map((mark) => [mark.name, mark.startTime]);
+            const marks = performance
+              .getEntriesByType('mark')
+              .map((mark) => [mark.name, mark.startTime]);
             if (marks.some(([name]) => name === 'painted')) resolve(Object.fromEntries(marks));
           }).observe({ type: 'mark', buffered: true });
         }),
     );
-    this.canvas = await this.page.evaluate(() => document.querySelector('canvas').getBoundingClientRect().toJSON());
+    this.canvas = await this.page.evaluate(() =>
+      document.querySelector('canvas').getBoundingClientRect().toJSON(),
+    );
   }
 
   async reload() {
@@ -67,11 +71,9 @@ class Tab {
     await this.session.send('Input.dispatchTouchEvent', { type, touchPoints });
   }
 
-  // One finger to each place, all down together.
+  // One finger to each place, all down together and up at once, so that no button is ever held.
   async tap(...places) {
-    await this.touch('touchStart', places);
-    await this.frames(2);
-    await this.touch('touchEnd', []);
+    await Promise.all([this.touch('touchStart', places), this.touch('touchEnd', [])]);
     await this.frames(2);
   }
 
@@ -79,7 +81,9 @@ class Tab {
   async drag([x, y], [toX, toY], steps = 12) {
     await this.touch('touchStart', [[x, y]]);
     for (let step = 1; step <= steps; step++) {
-      await this.touch('touchMove', [[x + ((toX - x) * step) / steps, y + ((toY - y) * step) / steps]]);
+      await this.touch('touchMove', [
+        [x + ((toX - x) * step) / steps, y + ((toY - y) * step) / steps],
+      ]);
       await sleep(FRAME_MS);
     }
     await this.frames(30);
@@ -96,12 +100,17 @@ class Tab {
 
   // What the browser's storage holds for a key, which is a commit behind the game.
   async stored(key) {
-    const rows = JSON.parse(await this.page.evaluate(() => localStorage.getItem('drovik.save') ?? '[]'));
+    const rows = JSON.parse(
+      await this.page.evaluate(() => localStorage.getItem('drovik.save') ?? '[]'),
+    );
     return rows.find((row) => row[1] === key)?.[3];
   }
 
-  screenshot(path) {
-    return this.page.screenshot({ clip: this.canvas, path });
+  // The whole screen, and the canvas's place on it in pixels.
+  async screenshot(path) {
+    const inPixels = ([side, length]) => [side, length * SCREEN.deviceScaleFactor];
+    const place = Object.fromEntries(Object.entries(this.canvas).map(inPixels));
+    return { png: await this.page.screenshot({ path }), place };
   }
 }
 
@@ -110,7 +119,8 @@ export async function newPhone(browser, { items = {}, ...options } = {}) {
   const requests = [];
   const site = await serve(`${ROOT}/build/web`, 0, (path, bytes) => requests.push({ path, bytes }));
   const localStorage = Object.entries(items).map(([name, value]) => ({ name, value }));
-  const origins = localStorage.length > 0 ? [{ origin: new URL(site.url).origin, localStorage }] : [];
+  const origins =
+    localStorage.length > 0 ? [{ origin: new URL(site.url).origin, localStorage }] : [];
   const context = await browser.newContext({
     ...SCREEN,
     isMobile: true,

@@ -44,9 +44,18 @@ test('every kind of value lasts, and a removed key does not', () => {
 
 test('a row that makes no sense reads as unset', () => {
   const storage = newStorage();
-  const rows = [['plain', 'a', 'int', 2 ** 31], ['plain', 'b', 'string', 1], ['third', 'c', 'int', 1], ['plain', 'd', 'date', 1], ['plain', 'gold', 'float', 5]];
+  const rows = [
+    ['plain', 'a', 'int', 2 ** 31],
+    ['plain', 'b', 'string', 1],
+    ['third', 'c', 'int', 1],
+    ['plain', 'd', 'date', 1],
+    ['plain', 'gold', 'float', 5],
+  ];
   storage.setItem('drovik.save', JSON.stringify(rows));
-  assert.deepEqual(storage.open().entries.map(({ key }) => key), ['gold']);
+  assert.deepEqual(
+    storage.open().entries.map(({ key }) => key),
+    ['gold'],
+  );
 });
 
 test('a damaged save is set aside, and the game goes on from the last good one', () => {

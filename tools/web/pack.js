@@ -15,7 +15,6 @@ const FONT_LICENCE = '/usr/share/doc/fonts-dosis/copyright';
 
 // Each of these art folders is a bundle, fetched when first shown. The rest is needed at the start.
 const LATER_ART = ['story', 'dungeon', 'remodel'];
-const SCRIPTS = { 'main.js': 'main.js', 'painter.js': 'painter/main.js' };
 const COMPRESSORS = { '.br': promisify(zlib.brotliCompress), '.gz': promisify(zlib.gzip) };
 
 // The files under a folder as [path within it, bytes], in a fixed order.
@@ -26,7 +25,9 @@ function readFolder(folder, prefix = '') {
     .flatMap((entry) => {
       const name = prefix + entry;
       const file = path.join(folder, name);
-      return fs.statSync(file).isDirectory() ? readFolder(folder, `${name}/`) : [[name, fs.readFileSync(file)]];
+      return fs.statSync(file).isDirectory()
+        ? readFolder(folder, `${name}/`)
+        : [[name, fs.readFileSync(file)]];
     });
 }
 
@@ -36,21 +37,26 @@ function bundleOf(files) {
   return Buffer.concat([Buffer.from(`${index}\n`), ...files.map(([, bytes]) => bytes)]);
 }
 
-// The modules become two scripts, since each request delays the start.
+function scriptOf(module) {
+  const options = ['--bundle', '--format=iife', '--banner:js="use strict";'];
+  return execFileSync('esbuild', [module, ...options], { cwd: PAGE, encoding: 'utf8' });
+}
+
+// The modules become two scripts, one of them inside the page, since each request delays the start.
 function packPage(site) {
   for (const [name, bytes] of readFolder(PAGE)) {
     if (!name.endsWith('.js') || name === 'service_worker.js') site.set(name, bytes);
   }
-  for (const [name, entry] of Object.entries(SCRIPTS)) {
-    const options = ['--bundle', '--format=iife', '--banner:js="use strict";'];
-    site.set(name, execFileSync('esbuild', [entry, ...options], { cwd: PAGE }));
-  }
+  fillIn(site, 'index.html', '/* main.js */', scriptOf('main.js'));
+  site.set('painter.js', scriptOf('painter/main.js'));
 }
 
 function packArt(site) {
   const bundles = {};
   const sprites = [];
-  for (const [file, bytes] of readFolder(ASSETS, 'art/').filter(([name]) => name.endsWith('.svg'))) {
+  for (const [file, bytes] of readFolder(ASSETS, 'art/').filter(([name]) =>
+    name.endsWith('.svg'),
+  )) {
     const name = file.slice('art/'.length, -'.svg'.length);
     const source = bytes.toString().replace(/>\s+/g, '>');
     const side = (which) => Number(source.match(new RegExp(`<svg[^>]*\\s${which}="([\\d.]+)`))[1]);
@@ -83,7 +89,10 @@ function packTexts(site) {
 function fillIn(site, file, blank, text) {
   const before = site.get(file).toString();
   if (!before.includes(blank)) throw new Error(`${file} lacks ${blank}`);
-  site.set(file, before.replace(blank, () => text));
+  site.set(
+    file,
+    before.replace(blank, () => text),
+  );
 }
 
 function listOfflineFiles(site) {
@@ -91,7 +100,12 @@ function listOfflineFiles(site) {
   for (const [name, bytes] of site) hash.update(name).update(bytes);
   const needed = [...site.keys()].filter((name) => !/^(music\/|service_worker\.js$)/.test(name));
   const files = ['', 'settings.json', ...needed].map((name) => `./${name}`);
-  fillIn(site, 'service_worker.js', "VERSION = ''", `VERSION = '${hash.digest('hex').slice(0, 16)}'`);
+  fillIn(
+    site,
+    'service_worker.js',
+    "VERSION = ''",
+    `VERSION = '${hash.digest('hex').slice(0, 16)}'`,
+  );
   fillIn(site, 'service_worker.js', 'FILES = []', `FILES = ${JSON.stringify(files)}`);
 }
 
@@ -114,7 +128,9 @@ site.set('contents.json', JSON.stringify({ art: packArt(site), clips: packSound(
 packTexts(site);
 listOfflineFiles(site);
 if (fs.existsSync(FONT_LICENCE)) site.set('dosis-licence.txt', fs.readFileSync(FONT_LICENCE));
-await Promise.all([...site].map(([name, bytes]) => write(path.join(folder, name), Buffer.from(bytes))));
+await Promise.all(
+  [...site].map(([name, bytes]) => write(path.join(folder, name), Buffer.from(bytes))),
+);
 
 // The settings belong to whoever runs the site.
 const settings = path.join(folder, 'settings.json');

@@ -29,7 +29,11 @@ function answer(folder, request, response) {
     response.writeHead(404).end();
     return 0;
   }
-  const headers = { 'Cache-Control': 'no-cache', ETag: `W/"${stats.size}-${stats.mtimeMs}"`, Vary: 'Accept-Encoding' };
+  const headers = {
+    'Cache-Control': 'no-cache',
+    ETag: `W/"${stats.size}-${stats.mtimeMs}"`,
+    Vary: 'Accept-Encoding',
+  };
   if (request.headers['if-none-match'] === headers.ETag) {
     response.writeHead(304, headers).end();
     return 0;
@@ -47,8 +51,12 @@ function answer(folder, request, response) {
 
 // Serves a packed site on loopback. Port 0 takes any that is free.
 export async function serve(folder, port, onAnswer = () => {}) {
-  const server = http.createServer((request, response) => onAnswer(request.url, answer(folder, request, response)));
-  await new Promise((resolve, reject) => server.on('error', reject).listen(port, '127.0.0.1', resolve));
+  const server = http.createServer((request, response) =>
+    onAnswer(request.url, answer(folder, request, response)),
+  );
+  await new Promise((resolve, reject) =>
+    server.on('error', reject).listen(port, '127.0.0.1', resolve),
+  );
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     close() {

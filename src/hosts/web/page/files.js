@@ -1,4 +1,4 @@
-// The site's own files, which lie beside the page's script and the painter's.
+// The site's own files, which lie beside the page and the painter's script.
 
 export async function fetchFile(path) {
   const response = await fetch(path);

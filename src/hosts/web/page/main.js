@@ -57,8 +57,9 @@ function run(game, screen, speaker) {
     loop.pause();
     game.goToBackground();
   }
+  // A hidden page has saved already, and closing it hours later must not count as a visit.
   function leave(event) {
-    if (!event.persisted) game.quit();
+    if (!event.persisted && !document.hidden) game.quit();
   }
   document.addEventListener('visibilitychange', followVisibility);
   addEventListener('pagehide', leave);
@@ -66,8 +67,7 @@ function run(game, screen, speaker) {
 }
 
 async function start() {
-  const screen = new Screen(document.querySelector('canvas'), fail);
-  const [module, contents, texts, settings, ownsSave] = await Promise.all([
+  const arrivals = Promise.all([
     compile('drovik.wasm'),
     fetchJson('contents.json'),
     fetchBundle('texts'),
@@ -75,6 +75,8 @@ async function start() {
     claimSave(),
     loadTypeface(document.fonts),
   ]);
+  const screen = new Screen(document.querySelector('canvas'), fail);
+  const [module, contents, texts, settings, ownsSave] = await arrivals;
   screen.setArt(contents.art);
 
   const memory = new Memory();

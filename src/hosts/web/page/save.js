@@ -41,7 +41,10 @@ function fits(type, value) {
 function decode(text) {
   try {
     return JSON.parse(text)
-      .filter(([store, key, type, value]) => STORES.includes(store) && typeof key === 'string' && fits(type, value))
+      .filter(
+        ([store, key, type, value]) =>
+          STORES.includes(store) && typeof key === 'string' && fits(type, value),
+      )
       .map(([store, key, type, value]) => ({ store, key, type, value }));
   } catch {
     return null;

@@ -44,7 +44,10 @@ export class Screen {
   // Where an event happened in the game's units, with y up.
   toCanvas({ clientX, clientY }) {
     const { left, bottom, width, height } = this.#place;
-    return [((clientX - left) / width) * CANVAS_WIDTH, ((bottom - clientY) / height) * CANVAS_HEIGHT];
+    return [
+      ((clientX - left) / width) * CANVAS_WIDTH,
+      ((bottom - clientY) / height) * CANVAS_HEIGHT,
+    ];
   }
 
   #fit() {

@@ -115,7 +115,9 @@ export class Speaker {
   async #decode(clip) {
     const file = `${clip}.ogg`;
     // Decoding uses up the buffer that it is given.
-    const bytes = isTune(clip) ? await fetchBytes(file) : (await this.fetchEffects()).get(file).slice().buffer;
+    const bytes = isTune(clip)
+      ? await fetchBytes(file)
+      : (await this.fetchEffects()).get(file).slice().buffer;
     return this.#context.decodeAudioData(bytes);
   }
 }

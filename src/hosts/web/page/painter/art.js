@@ -22,7 +22,8 @@ export class Art {
 
   async load(bundle) {
     this.#requested.add(bundle);
-    for (const [name, source] of await fetchBundle(`art/${bundle}`)) this.#sources.set(name, source);
+    for (const [name, source] of await fetchBundle(`art/${bundle}`))
+      this.#sources.set(name, source);
   }
 
   // Null until its bundle has arrived.
@@ -32,7 +33,8 @@ export class Art {
       if (!this.#requested.has(bundle)) this.#loadUntilDone(bundle);
       return null;
     }
-    if (!this.#drawings.has(name)) this.#drawings.set(name, readSvg(new TextDecoder().decode(this.#sources.get(name))));
+    if (!this.#drawings.has(name))
+      this.#drawings.set(name, readSvg(new TextDecoder().decode(this.#sources.get(name))));
     const drawing = this.#drawings.get(name);
     return {
       key: sprite * 2 ** 24 + tint,
@@ -43,6 +45,8 @@ export class Art {
   }
 
   #loadUntilDone(bundle) {
-    this.load(bundle).then(this.#onArrival, () => setTimeout(() => this.#loadUntilDone(bundle), RETRY_MS));
+    this.load(bundle).then(this.#onArrival, () =>
+      setTimeout(() => this.#loadUntilDone(bundle), RETRY_MS),
+    );
   }
 }

@@ -19,12 +19,22 @@ export function contains(a, b) {
 
 export function union(a, b) {
   const { min, max } = Math;
-  return box(min(a.left, b.left), min(a.top, b.top), max(a.right, b.right), max(a.bottom, b.bottom));
+  return box(
+    min(a.left, b.left),
+    min(a.top, b.top),
+    max(a.right, b.right),
+    max(a.bottom, b.bottom),
+  );
 }
 
 export function intersection(a, b) {
   const { min, max } = Math;
-  return box(max(a.left, b.left), max(a.top, b.top), min(a.right, b.right), min(a.bottom, b.bottom));
+  return box(
+    max(a.left, b.left),
+    max(a.top, b.top),
+    min(a.right, b.right),
+    min(a.bottom, b.bottom),
+  );
 }
 
 export function grown(a, by) {

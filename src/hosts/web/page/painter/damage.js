@@ -25,7 +25,8 @@ export function addRegion(regions, added) {
   if (isEmpty(added)) return;
   const near = regions.findIndex(
     (region) =>
-      overlaps(region, added) || areaOf(union(region, added)) < areaOf(region) + areaOf(added) + PASS_PIXELS,
+      overlaps(region, added) ||
+      areaOf(union(region, added)) < areaOf(region) + areaOf(added) + PASS_PIXELS,
   );
   if (near < 0) regions.push(added);
   else addRegion(regions, union(regions.splice(near, 1)[0], added));

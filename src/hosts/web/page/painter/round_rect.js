@@ -23,7 +23,10 @@ export class RoundRect extends Item {
     this.#rect = this.#onWholePixels ? rounded(place) : command.rect;
     if (this.alpha === 1 && isUpright(map)) {
       const inset = 1 + CORNER_INSET * this.#radius * Math.max(Math.abs(map[0]), Math.abs(map[3]));
-      this.#solid = intersection(this.#onWholePixels ? this.#rect : grown(place, -inset), command.clip);
+      this.#solid = intersection(
+        this.#onWholePixels ? this.#rect : grown(place, -inset),
+        command.clip,
+      );
     }
   }
 

@@ -69,7 +69,14 @@ export class Stamp extends Item {
       const { left, top } = rounded(this.place);
       const across = Math.sign(this.map[0]);
       const down = Math.sign(this.map[3]);
-      context.setTransform(across, 0, 0, down, across > 0 ? left : left + width, down > 0 ? top : top + height);
+      context.setTransform(
+        across,
+        0,
+        0,
+        down,
+        across > 0 ? left : left + width,
+        down > 0 ? top : top + height,
+      );
       context.drawImage(bitmap, ...from, 0, 0, width, height);
     } else {
       const rect = this.#rect;

@@ -61,7 +61,9 @@ export function readSvg(source) {
     if (outline) {
       drawing.shapes.push({ outline, path: new Path2D(outline), style });
     } else if (name === 'svg') {
-      const [x, y, width, height] = numbersIn(attributes.viewBox ?? `0 0 ${attributes.width} ${attributes.height}`);
+      const [x, y, width, height] = numbersIn(
+        attributes.viewBox ?? `0 0 ${attributes.width} ${attributes.height}`,
+      );
       drawing.box = box(x, y, x + width, y + height);
     } else if (name.endsWith('Gradient')) {
       stops = [];
@@ -81,7 +83,10 @@ function fillWithGradient(context, shape, gradient, tint) {
       ? context.createLinearGradient(...[x1, y1, x2, y2].map(shareOf))
       : context.createRadialGradient(...[cx, cy, '0', cx, cy, r].map(shareOf));
   for (const stop of gradient.stops) {
-    paint.addColorStop(shareOf(stop.offset), styleOf(rgbOf(stop['stop-color']), stop['stop-opacity'], tint));
+    paint.addColorStop(
+      shareOf(stop.offset),
+      styleOf(rgbOf(stop['stop-color']), stop['stop-opacity'], tint),
+    );
   }
   const bounds = pathBounds(shape.outline);
   const shares = new DOMMatrix([widthOf(bounds), 0, 0, heightOf(bounds), bounds.left, bounds.top]);

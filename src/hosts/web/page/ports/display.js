@@ -19,7 +19,8 @@ export function displayPort(memory, screen, art) {
       setFont(ruler, language);
       screen.setLanguage(language);
     },
-    glyphAdvance: (code) => (code > 0x10ffff ? 0 : ruler.measureText(String.fromCodePoint(code)).width / EM),
+    glyphAdvance: (code) =>
+      code > 0x10ffff ? 0 : ruler.measureText(String.fromCodePoint(code)).width / EM,
     show: (frame, count) => screen.show(memory.copyFloats(frame, count)),
   };
 }
