@@ -17,6 +17,7 @@ class AchievementNotify;
 class Alba20Msg;
 class AlbaTraining;
 class Click;
+class ClickerGame;
 class BG;
 class Card;
 class CoolTimeMgr;
@@ -52,6 +53,7 @@ class GameManager final : public Component, public Single<GameManager> {
   Wire<Msgbox> msgBox;
   Wire<AchievementNotify> achievementNotify;
   Wire<TotalAsset> totalAsset;
+  Wire<ClickerGame> remodeling;
   Wire<AlbaTraining> albaTraining;
   Wire<Card> card;
   Wire<BG> bgScript;

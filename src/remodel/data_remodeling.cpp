@@ -79,9 +79,8 @@ int DataRemodeling::GetWorkerIndex(eWorkerType type) const {
   return -1;
 }
 
-bool DataRemodeling::IsRemodelingCompleted() const {
-  return _type == REMODELING_MAX ||
-         static_cast<float>(_brick) / static_cast<float>(Config::REMODELING_GOAL[_type]) >= 1;
+float DataRemodeling::ProgressTowards(int step) const {
+  return static_cast<float>(_brick) / static_cast<float>(Config::REMODELING_GOAL[step]);
 }
 
 void DataRemodeling::FinishRemodeling() {

@@ -43,7 +43,10 @@ class DataRemodeling final {
   int GetWorkerIndex(eWorkerType type) const;
   void SetAllWorkerStop() { _isWorkerWorking = {}; }
 
-  bool IsRemodelingCompleted() const;
+  bool AllStepsDone() const { return _type == REMODELING_MAX; }
+  // The bricks as a share of that step's goal; above 1 once they exceed it.
+  float ProgressTowards(int step) const;
+  bool IsRemodelingCompleted() const { return AllStepsDone() || ProgressTowards(_type) >= 1; }
   // Moves on to the next step, without bricks, upgrades or workers. The boosts run on.
   void FinishRemodeling();
 

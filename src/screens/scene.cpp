@@ -6,6 +6,7 @@
 #include "screens/dungeon/dungeon.h"
 #include "screens/events/collections.h"
 #include "screens/income/income.h"
+#include "screens/remodel/remodel.h"
 #include "screens/stage.h"
 #include "screens/street.h"
 #include "screens/tapping/tapping.h"
@@ -42,6 +43,7 @@ void BuildScene(Object& root) {
 
   // The side games.
   BuildDungeon(stage);
+  BuildRemodeling(stage);
 
   StackWindows(stage);
 }

@@ -1,5 +1,6 @@
 #include "screens/stage.h"
 
+#include "core/ui/main_menu_entry.h"
 #include "platform/engine/store.h"
 #include "screens/kit/basics.h"
 
@@ -9,6 +10,12 @@ namespace {
 constexpr float kPanelWidth = 560;
 constexpr float kFullPanelTop = 288;
 constexpr float kHalfPanelTop = 34;
+
+float PanelTop(eMainMenu entry) {
+  using enum eMainMenu;
+  if (entry == m_Building || entry == m_Remodeling) return kRealEstateTabs.bottom() - 6;
+  return entry == m_Drovik ? kHalfPanelTop : kFullPanelTop;
+}
 
 }  // namespace
 
@@ -35,7 +42,7 @@ Stage::Stage(Object& root)
       windows(root.AddChild("Messages")),
       overlay(root.AddChild("Overlay")) {
   for (int entry = 0; Object * &panel : panels) {
-    const float top = entry == 0 ? kHalfPanelTop : kFullPanelTop;
+    const float top = PanelTop(static_cast<eMainMenu>(entry));
     panel =
         &kit::AddHidden(category_popup, Key("Panel", entry++),
                         Rect::FromEdges(-kPanelWidth / 2, kMenuBand.top(), kPanelWidth / 2, top));

@@ -61,6 +61,9 @@ inline constexpr Rect kHeaderBand{0, 443, 600, 138};
 inline constexpr Rect kStreetBand{0, -6, 600, 760};
 inline constexpr Rect kMenuBand{0, -449, 600, 126};
 
+// The tabs above the buildings' panel and the remodelling panel.
+inline constexpr Rect kRealEstateTabs{0, 274, 552, 58};
+
 // The middle of the category popup. Whichever size it takes, its foot is hidden behind the menu
 // bar.
 inline constexpr Vec2 kCategoryPopupMiddle{0, -150};

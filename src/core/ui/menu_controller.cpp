@@ -8,6 +8,7 @@
 #include "core/ui/object_manager.h"
 #include "core/ui/prefeb_list.h"
 #include "platform/engine/services.h"
+#include "remodel/clicker_game.h"
 
 namespace drovik {
 
@@ -27,6 +28,7 @@ void MenuController::OnTouchBackButton() {
   }
   if (popup.IsShopPopUpOpened()) return popup.ShopClose();
   if (Messages::Instance()->CloseActiveWin()) return;
+  if (Game().remodeling->IsShown()) return Game().remodeling->Hide();
   if (popup.IsShown()) return popup.OnClickPopupfalse();
   for (const Ref<Object>& plain : plainPopups) {
     if (plain->IsShown()) return plain->Hide();

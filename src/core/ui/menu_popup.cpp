@@ -10,11 +10,14 @@
 #include "platform/text/number_format.h"
 #include "platform/text/strings.h"
 #include "platform/widgets/text.h"
+#include "remodel/panel_selector.h"
 
 namespace drovik {
 namespace {
 
 using enum eMainMenu;
+
+constexpr int kRemodelingTab = 1;
 
 struct Title {
   eMainMenu entry;
@@ -67,12 +70,14 @@ void MenuPopup::OnStart() {
 
 void MenuPopup::HidePanels() {
   for (const Wire<Object>& panel : panels) panel->Hide();
+  realEstatePanelSelector->Hide();
 }
 
 void MenuPopup::CategoryOpen(eMainMenu label) {
   Show();
   HidePanels();
   panels[static_cast<int>(label)]->Show();
+  realEstatePanelSelector->SetShown(label == m_Building || label == m_Remodeling);
   SetCategory(label);
 }
 
@@ -83,6 +88,7 @@ void MenuPopup::SetCategory(eMainMenu label) {
   SetCategory(Tr(title->term));
   buffTxt->SetText(BuffLine(label));
   StartPriceTexts(label);
+  if (label == m_Remodeling) realEstatePanelSelector->SelectPanel(kRemodelingTab);
 }
 
 void MenuPopup::SetCategory(std::string title) {

@@ -8,6 +8,7 @@
 
 namespace drovik {
 
+class PanelSelector;
 class Text;
 
 // The category popup: one panel at a time, under a title and a line that names the antiques'
@@ -23,6 +24,8 @@ class MenuPopup final : public Component {
   Wire<Text> buffTxt;
   // By eMainMenu value.
   std::array<Wire<Object>, 14> panels;
+  // The tabs that the buildings' panel and the remodelling panel share.
+  Wire<PanelSelector> realEstatePanelSelector;
   Wire<Object> shopPopup;
   Wire<Object> obj_richTowerLock;
 

@@ -113,9 +113,11 @@ void NoticeController::UpdateRemodelingText() {
 }
 
 bool NoticeController::GetRemodelingNoticeEnable() const {
-  const int step = Game().d_Remodeling._type;
-  if (step == DataRemodeling::REMODELING_MAX) return false;
-  // Only the first remodelling of a building waits for it to be bought.
+  const DataRemodeling& data = Game().d_Remodeling;
+  return !data.AllStepsDone() && HasBuildingFor(data._type);
+}
+
+bool NoticeController::HasBuildingFor(int step) {
   return step >= Config::LAND_CNT || SecondStore().GetBool(RemodelingKey(step));
 }
 

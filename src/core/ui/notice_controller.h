@@ -49,6 +49,8 @@ class NoticeController final : public Component, public Single<NoticeController>
   void AntiqueJarMarkOff() { ShowMarks(antiqueMarks, false); }
   // Records that the building of that index has been owned, and so can be remodelled.
   void RemodelingAvailable(int building);
+  // Only the first remodelling of a building waits for it to be bought.
+  static bool HasBuildingFor(int step);
   // Whether a remodelling step can be played now.
   bool GetRemodelingNoticeEnable() const;
   // Also refreshes the remodelling and antique marks.

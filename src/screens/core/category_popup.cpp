@@ -70,7 +70,7 @@ Text& AddRibbonPart(Stage& stage, std::string name) {
 
 // The cat sits on the frame's left shoulder while it makes assets rise faster.
 void AddPetBadge(Object& panel) {
-  Object& badge = panel.AddChild("PetBadge", {-232, panel.size.y / 2 + 46});
+  Object& badge = panel.AddChild("PetBadge", {-232, 334 - panel.position.y});
   auto& buff = badge.Add<AssetBuffPet>();
   buff.buffPetImg = AddSprite(badge, "Pet", {0, 10, 62, 62}, "pets/pet2");
   buff.buffPetTxt = AddText(badge, "Bonus", {0, -28, 110, 26}, Outlined(20));

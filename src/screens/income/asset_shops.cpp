@@ -95,14 +95,6 @@ void AddPerk(Object& thumbnail, int percent) {
   AddAmount(thumbnail, "Perk", {0, -46, 106, 28}, "icons/tap", "+" + ToText(percent) + "%");
 }
 
-// A low building fills only the bottom of its sprite. These are the heights of the tallest looks.
-Rect BuildingIconPlace(int land) {
-  constexpr std::array<float, Config::LAND_CNT> kHeights{160, 176, 192, 208, 236, 240, 240};
-  constexpr float kRoom = 100;
-  const float scale = kRoom / kHeights[land];
-  return {0, (240 * scale - kRoom) / 2, 160 * scale, 240 * scale};
-}
-
 void BuildBuildings(Stage& stage, TotalAsset& assets) {
   auto& shop = PanelOf(stage, eMainMenu::m_Building).Add<ItemBuy>(assets.lands);
   assets.itemBuy = shop;

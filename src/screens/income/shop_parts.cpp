@@ -48,6 +48,14 @@ Rect RowTextPlace(float y, float height, float right) {
   return Rect::FromEdges(kRowTextLeft, y - height / 2, right, y + height / 2);
 }
 
+// A low building fills only the bottom of its sprite. These are the heights of the tallest looks.
+Rect BuildingIconPlace(int land) {
+  constexpr std::array<float, Config::LAND_CNT> kHeights{160, 176, 192, 208, 236, 240, 240};
+  constexpr float kRoom = 100;
+  const float scale = kRoom / kHeights[land];
+  return {0, (240 * scale - kRoom) / 2, 160 * scale, 240 * scale};
+}
+
 Text& AddPriceTag(Button& button) {
   Object& face = button.object();
   AddSprite(face, "Coin", {26 - face.size.x / 2, 2, 32, 32}, "icons/coin");

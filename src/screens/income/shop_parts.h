@@ -23,6 +23,8 @@ ShopFrame AddShopFrame(Object& panel, float board_height);
 
 // The left part of a row with a thumbnail, between that and a button on the right.
 Rect RowTextPlace(float y, float height, float right);
+// The place in a thumbnail that lets any look of that building fill it.
+Rect BuildingIconPlace(int land);
 
 // A price on a button, after a coin. Returns the price.
 Text& AddPriceTag(Button& button);
