@@ -26,6 +26,10 @@ std::string PerTapText(int percent) {
   return Replace(Tr("U67"), "000", ToText(percent));
 }
 
+std::string RisingPriceText(int remodelings) {
+  return Replace(Tr("RisingPrice2x"), "2", ToText(remodelings + 1));
+}
+
 std::string AntiqueBuffText(eAntique antique) {
   return Replace(Tr("(AntiqueBuff)"), "@", ToText(Game().d_Antique.CurrentValue(antique)));
 }

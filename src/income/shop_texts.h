@@ -17,6 +17,8 @@ std::string IncomeStepText(std::string_view style, float now, float next);
 std::string LevelText(std::string name, int level);
 // "+3000% per tap"
 std::string PerTapText(int percent);
+// "Value rises 2x", for a building that has been remodelled once or twice.
+std::string RisingPriceText(int remodelings);
 // What an antique adds, in percent and in brackets.
 std::string AntiqueBuffText(eAntique antique);
 // The text of one worker's term in a family: ("Alba", 3) reads the term "Alba03".

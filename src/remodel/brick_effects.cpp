@@ -27,20 +27,13 @@ void Fly(Object& brick, Vec2 to, float height, float seconds) {
 }  // namespace
 
 void BrickEffects::OnCreate() {
-  for (int i = 0; i < MAX; ++i) {
-    pool_brick[i] = object().Spawn(Key("Brick", i), brick_);
-    pool_brick[i]->Hide();
-  }
+  pool_brick.Fill(object(), "Brick", MAX, brick_);
   // Made last, so that no brick covers a number.
-  for (int i = 0; i < MAX; ++i) {
-    pool_txt[i] = object().Spawn(Key("Gain", i), text_).Get<Text>();
-    pool_txt[i]->Hide();
-  }
+  pool_txt.Fill(object(), "Gain", MAX, text_);
 }
 
 Object& BrickEffects::NextBrick(Vec2 pos, float scale) {
-  Object& brick = *pool_brick[index_brick];
-  index_brick = (index_brick + 1) % MAX;
+  Object& brick = pool_brick.Next();
   tween::Stop(brick);
   brick.scale = {scale, scale};
   Restart(brick, pos);
@@ -64,8 +57,7 @@ void BrickEffects::SpawnBrickFromWorker(Vec2 pos, int direction) {
 
 void BrickEffects::SpawnText(Vec2 pos, double count) {
   if (!IsShown()) return;
-  Text& text = *pool_txt[index_txt];
-  index_txt = (index_txt + 1) % MAX;
+  Text& text = *pool_txt.Next().Get<Text>();
   Restart(text.object(), pos + kTextOffset);
   text.SetText("+" + ToText(count));
   tween::Stop(text.object());

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <array>
+#include <utility>
 
+#include "core/ui/object_ring.h"
 #include "platform/engine/component.h"
 
 namespace drovik {
-
-class Text;
 
 // The brick clicker's flying bricks, and the numbers that say what each brought. Both come from
 // rings of its object's children, made once and reused in turn even if still in flight. Nothing is
@@ -30,10 +29,7 @@ class BrickEffects final : public Component {
 
   Template brick_;
   Template text_;
-  std::array<Ref<Object>, MAX> pool_brick;
-  std::array<Ref<Text>, MAX> pool_txt;
-  int index_brick = 0;
-  int index_txt = 0;
+  ObjectRing pool_brick, pool_txt;
 };
 
 }  // namespace drovik

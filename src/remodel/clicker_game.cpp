@@ -119,7 +119,11 @@ void ClickerGame::Hire(eWorkerType type, int mana, std::string_view event, Image
 
 void ClickerGame::AddWorker(eWorkerType type, int index) {
   WorkerAt(type, index).SetShown(Game().d_Remodeling.GetWorkerWorking(type, index));
-  type == worker1 ? UpdateWorker1Text() : UpdateWorker2Text();
+  if (type == worker1) {
+    UpdateWorker1Text();
+  } else {
+    UpdateWorker2Text();
+  }
   UpdateCountText();
   UpdateStateText();
 }

@@ -1,14 +1,15 @@
 // What the brick clicker shows.
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/game_manager.h"
 #include "core/sound_manager.h"
 #include "core/ui/notice_controller.h"
+#include "income/shop_texts.h"
 #include "platform/engine/services.h"
 #include "platform/text/number_format.h"
 #include "platform/text/rich_text.h"
-#include "platform/text/strings.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
@@ -69,7 +70,7 @@ void ClickerGame::SetClickerGame(int type) {
 
 void ClickerGame::ShowCompletion(int step) {
   const std::string name = Remodeling::NameOfStep(step);
-  const std::string rise = Replace(Tr("RisingPrice2x"), "2", step < Config::LAND_CNT ? "2" : "3");
+  const std::string rise = RisingPriceText(1 + step / Config::LAND_CNT);
   txt_completeTitle->SetText(name);
   img_completeHouse->SetSprite(_remodelingPanel->PictureAfter(step));
   txt_completeBonusDes->SetText(

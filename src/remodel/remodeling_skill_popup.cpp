@@ -26,7 +26,7 @@ void RemodelingSkillPopup::OnClickWorkerBoostSkill() {
   const DataRemodeling& data = Game().d_Remodeling;
   if (data._workerBoostApplyTime > 0) return;
   if (data.GetWorkerCount(eWorkerType::worker1) + data.GetWorkerCount(eWorkerType::worker2) == 0) {
-    return Messages::Instance()->ShowDefaultMessage(Tr("RemodelingNoWorkers"), kRefusalSeconds);
+    return Messages::Instance()->ShowDefaultMessage("일꾼을 추가하세요", kRefusalSeconds);
   }
   SelectPanel(kWorkerPanel);
   Show();

@@ -7,7 +7,7 @@
 #include "platform/widgets/image.h"
 #include "remodel/brick_effects.h"
 #include "remodel/clicker_game.h"
-#include "support/journey.h"
+#include "support/shopping.h"
 #include "tapping/click.h"
 
 namespace drovik {
@@ -21,18 +21,15 @@ DataRemodeling& Work() {
   return Game().d_Remodeling;
 }
 
-class Remodelling : public Journey {
+class Remodelling : public Shopping {
  protected:
-  void SeedBuildings(int count) {
-    for (int land = 1; land <= count; ++land) SeedPlain(Key("counter", land), 1);
-  }
+  void SeedBuildings() { SeedRange("counter", 1, Config::LAND_CNT, 1); }
   void Enter(int step) { Tap(Key("Step", step) + "/OnButtonClick"); }
   void StartOnTheSite(int step = 0) {
-    SeedBuildings(Config::LAND_CNT);
+    SeedBuildings();
     SeedSecond("remodelingType", step);
     Start();
-    Tap("OnClickMainMenuBtn:m_Remodeling");
-    Wait(0.3);
+    Open("m_Remodeling");
     Enter(step);
   }
   // By the rise of the cottage's value in one second.
@@ -46,10 +43,8 @@ class Remodelling : public Journey {
 TEST_F(Remodelling, ABoughtBuildingIsRemodelledAndRewardsItsOwner) {
   SeedPlain("gold", Config::LAND_COSTS[0]);
   SeedPlain("count1", 5);
-  SeedPlain("isCardOn", 0);
   Start();
-  Tap("OnClickMainMenuBtn:m_Remodeling");
-  Wait(0.3);
+  Open("m_Remodeling");
   EXPECT_FALSE(CanPress("OnButtonClick"));
   EXPECT_TRUE(Shows("Leaky Cottage needs\n\n: Buy Leaky Cottage"));
   EXPECT_TRUE(Shows(": Buy Draughty Flats\nLeaky Cottage Remodel"));
@@ -60,8 +55,9 @@ TEST_F(Remodelling, ABoughtBuildingIsRemodelledAndRewardsItsOwner) {
   EXPECT_TRUE(IsShown("SelectPanel:1/Mark"));
   const float income = GameSave().GetGoldPerSec();
   const float rise = Appreciation();
+  EXPECT_EQ(TextOf("Asset0/Prices/NowPrice"), "Now 200M300K");
   Tap("SelectPanel:1");
-  EXPECT_FALSE(CanPress("ClickLand:1"));
+  EXPECT_FALSE(CanPress("ClickHouse"));
   Enter(0);
   EXPECT_TRUE(Shows("Leaky Cottage Remodel"));
   EXPECT_EQ(audio.VolumeOf("music/Remodeling"), 1);
@@ -148,20 +144,20 @@ TEST_F(Remodelling, AGoalReachedBehindTheClosedScreenCompletesOnReturning) {
   Tap("ClickerGame/OnClickCloseButton");
   Back();
   EXPECT_FALSE(IsShown("RealEstateTabs"));
-  const float gold = Game().click->totalGold;
+  const float gold = Gold();
   Tap("PlayField");
-  EXPECT_GT(Game().click->totalGold, gold);
+  EXPECT_GT(Gold(), gold);
 }
 
 TEST_F(Remodelling, SixFingersCountOnceEachAndEarnNoGold) {
   StartOnTheSite();
-  const float gold = Game().click->totalGold;
+  const float gold = Gold();
   for (int finger = 0; finger < 7; ++finger) {
     player().engine().input().PointerDown(finger, kOnTheHouse);
   }
   Wait(1);
   EXPECT_EQ(Work()._brick, 6 * 2);
-  EXPECT_EQ(Game().click->totalGold, gold);
+  EXPECT_EQ(Gold(), gold);
 }
 
 TEST_F(Remodelling, ThreeApprenticesAreFreeAndEveryOtherHireCostsMana) {
@@ -218,7 +214,7 @@ TEST_F(Remodelling, AnInfiniteCostReadsAsTheMaximumAndIsNeverPaid) {
 }
 
 TEST_F(Remodelling, ASaveThatIsStillAtWorkAfterTheLastStepShowsAFinishedTown) {
-  SeedBuildings(Config::LAND_CNT);
+  SeedBuildings();
   SeedSecond("remodelingType", 99);
   SeedSecond("isRemodeling", true);
   SeedSecond("isWorker1Working_9", true);
@@ -256,7 +252,7 @@ TEST_F(Remodelling, ABoostCountsDownSignalsItsEndOnceAndChangesNoYield) {
 TEST_F(Remodelling, TheWorkerBoostNeedsAWorkerAndEndsQuietlyBehindTheClosedScreen) {
   StartOnTheSite();
   Tap("OnClickWorkerBoostSkill");
-  EXPECT_TRUE(Shows("Hire a builder first"));
+  EXPECT_TRUE(Shows("일꾼을 추가하세요"));
   EXPECT_FALSE(IsShown("BoostPopup"));
   Wait(1.6);
   Tap("OnClickAddWorker1");

@@ -55,7 +55,10 @@ std::string BuffLine(eMainMenu label) {
 
 void StartPriceTexts(eMainMenu label) {
   TotalAsset& assets = *Game().totalAsset;
-  if (label == m_Building) assets.StartTextUpdate(assets.Cor_LandPriceText());
+  // The remodelling panel has a tab that leads to the buildings.
+  if (label == m_Building || label == m_Remodeling) {
+    assets.StartTextUpdate(assets.Cor_LandPriceText());
+  }
   if (label == m_Picture) assets.StartTextUpdate(assets.Cor_PicturePriceText());
   if (label == m_AlbaHappy) assets.StartTextUpdate(assets.Cor_Alba20PriceText());
   if (label == m_Mna) assets.StartTextUpdate(assets.Cor_MnaPriceText());

@@ -6,8 +6,8 @@
 #include "events/cards/card.h"
 #include "events/cards/card_list.h"
 #include "income/assets/asset_category.h"
+#include "income/shop_texts.h"
 #include "platform/text/rich_text.h"
-#include "platform/text/strings.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
 
@@ -17,7 +17,7 @@ namespace {
 // Announces that a remodelled building appreciates two or three times as fast.
 std::string RisingPriceTag(int look) {
   if (look == 0) return {};
-  const std::string words = "(" + Replace(Tr("RisingPrice2x"), "2", look == 1 ? "2" : "3") + ")";
+  const std::string words = "(" + RisingPriceText(look) + ")";
   return " <size=15>" + Colored(words, look == 1 ? "orange" : "red") + "</size>";
 }
 

@@ -3,6 +3,7 @@
 #include "income/workers/lv_up_coupon.h"
 #include "platform/engine/store.h"
 #include "screens/income/shop_parts.h"
+#include "screens/kit/figure.h"
 
 namespace drovik {
 namespace {

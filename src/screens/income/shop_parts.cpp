@@ -2,7 +2,6 @@
 
 #include "core/config.h"
 #include "platform/engine/store.h"
-#include "screens/kit/figure.h"
 #include "screens/kit/motion.h"
 #include "screens/stage.h"
 
@@ -68,12 +67,6 @@ void FollowTint(Button& button, Image& row) {
   button.object().Add<TintFollower>(*button.image, row);
 }
 
-Button& AddTintedButton(Object& parent, Operation operation, const Rect& place) {
-  Button& button = AddButton(parent, std::move(operation), place, kWhite);
-  button.interactable_changed.Remove(*button.image);
-  return button;
-}
-
 Image& AddBelonging(Object& layer, std::string name, const Rect& place, Sprite sprite) {
   Object& object = AddHidden(layer, std::move(name), place);
   object.Add<SpringUp>();
@@ -95,16 +88,6 @@ Object& AddStarrySky(Object& parent, const Rect& place) {
 
 Sprite WorkerBody(int alba) {
   return Key("figures/worker", alba + 1);
-}
-
-void AddBust(Object& frame, Sprite body, std::string_view expression) {
-  // In a figure's own units, from its feet.
-  constexpr float kSeen = 170;
-  constexpr float kMiddle = 196;
-  Object& window = frame.AddChild("Bust", frame.box().Inset(frame.size.x * 0.06f));
-  window.clips = true;
-  const float scale = window.size.y / kSeen;
-  AddFigure(window, "Figure", {0, -kMiddle * scale}, scale, std::move(body), expression);
 }
 
 }  // namespace drovik

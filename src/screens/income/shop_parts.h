@@ -30,15 +30,11 @@ Rect BuildingIconPlace(int land);
 Text& AddPriceTag(Button& button);
 // Keeps the button green while `row` is tinted as affordable, and grey otherwise.
 void FollowTint(Button& button, Image& row);
-// For a button whose face the rules tint: it does not turn grey by itself.
-Button& AddTintedButton(Object& parent, kit::Operation operation, const Rect& place);
 
 // A hidden picture that springs up when it is bought.
 Image& AddBelonging(Object& layer, std::string name, const Rect& place, Sprite sprite);
 // A night sky with stars down both sides.
 Object& AddStarrySky(Object& parent, const Rect& place);
 Sprite WorkerBody(int alba);
-// The head and shoulders of a figure, cut off at the edge of `frame`.
-void AddBust(Object& frame, Sprite body, std::string_view expression);
 
 }  // namespace drovik

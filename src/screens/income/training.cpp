@@ -5,6 +5,7 @@
 #include "income/training/alba_training_slot.h"
 #include "platform/engine/services.h"
 #include "screens/income/shop_parts.h"
+#include "screens/kit/figure.h"
 #include "screens/kit/motion.h"
 #include "screens/stage.h"
 

@@ -41,6 +41,12 @@ Button& AddIconButton(Object& parent, Operation operation, const Rect& place, Sp
   return button;
 }
 
+Button& AddTintedButton(Object& parent, Operation operation, const Rect& place) {
+  Button& button = AddButton(parent, std::move(operation), place, kWhite);
+  button.interactable_changed.Remove(*button.image);
+  return button;
+}
+
 Button& AddCloseButton(Object& parent, Operation operation, Vec2 at) {
   return AddIconButton(parent, std::move(operation), {at.x, at.y, 58, 58}, "icons/close", kCoral);
 }

@@ -18,6 +18,8 @@ Button& AddTextButton(Object& parent, Operation operation, const Rect& place, Co
                       std::string caption);
 Button& AddIconButton(Object& parent, Operation operation, const Rect& place, Sprite icon,
                       Color color = kCream);
+// For a button whose face the rules tint: it does not turn grey by itself.
+Button& AddTintedButton(Object& parent, Operation operation, const Rect& place);
 // The red cross.
 Button& AddCloseButton(Object& parent, Operation operation, Vec2 at);
 

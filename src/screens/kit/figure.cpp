@@ -39,6 +39,16 @@ Figure AddPortrait(Object& parent, const Rect& place, Sprite body, std::string_v
                    std::move(body), expression);
 }
 
+void AddBust(Object& frame, Sprite body, std::string_view expression) {
+  // In a figure's own units, from its feet.
+  constexpr float kSeen = 170;
+  constexpr float kMiddle = 196;
+  Object& window = frame.AddChild("Bust", frame.box().Inset(frame.size.x * 0.06f));
+  window.clips = true;
+  const float scale = window.size.y / kSeen;
+  AddFigure(window, "Figure", {0, -kMiddle * scale}, scale, std::move(body), expression);
+}
+
 void Breathe(const Figure& figure, float progress) {
   const float swell = Wave(progress);
   figure.pose.scale = {1 - 0.008f * swell, 1 + 0.016f * swell};

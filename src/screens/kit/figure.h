@@ -25,6 +25,8 @@ Figure AddFigure(Object& parent, std::string name, Vec2 feet, float scale, Sprit
 // A whole figure, as large as fits the place.
 Figure AddPortrait(Object& parent, const Rect& place, Sprite body,
                    std::string_view expression = "smile");
+// The head and shoulders of a figure, cut off at the edge of `frame`.
+void AddBust(Object& frame, Sprite body, std::string_view expression);
 
 // The pose of breathing, at a progress from 0 to 1 of one breath.
 void Breathe(const Figure& figure, float progress);
