@@ -40,18 +40,17 @@ export function forwardInput(screen, game) {
 
 // The page stands on an extra entry of the history. Going back from it presses the back key, and
 // the page steps forward again. Browsers skip entries that were added before the first touch.
-export function forwardBackGesture(game) {
+// Once `signal` is aborted, going back leaves the page again.
+export function forwardBackGesture(game, signal) {
   const PLAYING = 'playing';
-  addEventListener(
-    'pointerup',
-    () => {
-      if (history.state !== PLAYING) history.pushState(PLAYING, '');
-    },
-    { once: true },
-  );
-  addEventListener('popstate', (event) => {
+  function stepOn() {
+    if (history.state !== PLAYING) history.pushState(PLAYING, '');
+  }
+  function pressBack(event) {
     if (event.state === PLAYING) return;
     game.pressBack();
     history.forward();
-  });
+  }
+  addEventListener('pointerup', stepOn, { once: true, signal });
+  addEventListener('popstate', pressBack, { signal });
 }

@@ -44,9 +44,10 @@ async function compile(path) {
 }
 
 function run(game, screen, speaker) {
+  const running = new AbortController();
+  const { signal } = running;
   const loop = new FrameLoop(screen, game.frame, (error) => {
-    document.removeEventListener('visibilitychange', followVisibility);
-    removeEventListener('pagehide', leave);
+    running.abort();
     speaker.setInBackground(true);
     if (error) fail(error);
     else offerRestart('');
@@ -61,8 +62,9 @@ function run(game, screen, speaker) {
   function leave(event) {
     if (!event.persisted && !document.hidden) game.quit();
   }
-  document.addEventListener('visibilitychange', followVisibility);
-  addEventListener('pagehide', leave);
+  document.addEventListener('visibilitychange', followVisibility, { signal });
+  addEventListener('pagehide', leave, { signal });
+  forwardBackGesture(game, signal);
   if (!document.hidden) loop.resume();
 }
 
@@ -99,7 +101,6 @@ async function start() {
   game.start();
 
   forwardInput(screen, game);
-  forwardBackGesture(game);
   run(game, screen, speaker);
   performance.mark('playable');
   await screen.firstPainted;

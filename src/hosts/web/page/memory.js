@@ -29,8 +29,9 @@ export class Memory {
     new Uint8Array(this.#buffer).set(bytes, start);
   }
 
-  copyFloats(address, count) {
-    return new Float32Array(this.#buffer, address, count).slice();
+  // Valid until the game runs again.
+  floats(address, count) {
+    return new Float32Array(this.#buffer, address, count);
   }
 
   // `Type` is the typed array of the number's type.

@@ -6,12 +6,13 @@ export class Screen {
   #painter = new Worker('painter.js');
   #place = new DOMRect();
   #onBeat = null;
+  // Making a buffer for each frame would cost more than the frame itself, so they go round.
+  #spare = null;
 
   constructor(canvas, onError) {
     this.canvas = canvas;
     this.firstPainted = new Promise((resolve) => {
-      this.#painter.onmessage = ({ data }) =>
-        data === 'painted' ? resolve() : this.#onBeat?.(data - performance.timeOrigin);
+      this.#painter.onmessage = ({ data }) => (data === 'painted' ? resolve() : this.#beat(data));
     });
     this.#painter.onerror = (event) => onError(new Error(`painter: ${event.message}`));
     const surface = canvas.transferControlToOffscreen();
@@ -37,7 +38,12 @@ export class Screen {
     this.#onBeat = onBeat;
   }
 
-  show(frame) {
+  show(numbers) {
+    const fits = this.#spare?.byteLength >= numbers.byteLength;
+    const buffer = fits ? this.#spare : new ArrayBuffer(numbers.byteLength * 2);
+    this.#spare = null;
+    const frame = new Float32Array(buffer, 0, numbers.length);
+    frame.set(numbers);
     this.#painter.postMessage({ frame }, [frame.buffer]);
   }
 
@@ -48,6 +54,11 @@ export class Screen {
       ((clientX - left) / width) * CANVAS_WIDTH,
       ((bottom - clientY) / height) * CANVAS_HEIGHT,
     ];
+  }
+
+  #beat({ time, spare }) {
+    this.#spare ??= spare;
+    this.#onBeat?.(time - performance.timeOrigin);
   }
 
   #fit() {

@@ -14,6 +14,7 @@ const art = new Art(() => {
 });
 let painter = null;
 let frame = null;
+let spare = null;
 let ready = false;
 let stale = false;
 let painted = false;
@@ -33,7 +34,8 @@ function paint() {
 function onBeat(time) {
   beatRequested = false;
   if (beating) {
-    postMessage(performance.timeOrigin + time);
+    postMessage({ time: performance.timeOrigin + time, spare }, spare ? [spare] : []);
+    spare = null;
     requestBeat();
   }
   if (stale && ready && frame) paint();
@@ -61,7 +63,7 @@ onmessage = ({ data }) => {
   if (data.art) art.setSprites(data.art);
   if (data.size) painter.resize(data.size);
   if (data.language) painter.setLanguage(data.language);
-  frame = data.frame ?? frame;
+  if (data.frame) [frame, spare] = [data.frame, frame?.buffer];
   beating = data.beating ?? beating;
   invalidate();
 };

@@ -21,6 +21,6 @@ export function displayPort(memory, screen, art) {
     },
     glyphAdvance: (code) =>
       code > 0x10ffff ? 0 : ruler.measureText(String.fromCodePoint(code)).width / EM,
-    show: (frame, count) => screen.show(memory.copyFloats(frame, count)),
+    show: (frame, count) => screen.show(memory.floats(frame, count)),
   };
 }
