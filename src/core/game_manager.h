@@ -23,6 +23,7 @@ class Card;
 class CoolTimeMgr;
 class DebugMode;
 class FlyingAd;
+class LeaderBoard;
 class MainMenu;
 class Msgbox;
 class ObjectManager;
@@ -46,6 +47,7 @@ class GameManager final : public Component, public Single<GameManager> {
   Wire<Save> save;
   Wire<CoolTimeMgr> cooltimeMgr;
   Wire<Ad_Admob> ad_admob;
+  Wire<LeaderBoard> leaderBoard;
   Wire<DebugMode> debugMode;
   Wire<TreasureGoblin> treasureGoblin;
   Wire<FlyingAd> flyingAd;

@@ -32,6 +32,18 @@ inline constexpr Setting kTranslationSheet{"links.translations"};
 // The game that the quit confirmation promotes.
 inline constexpr Setting kPromotedGame{"links.promoted_game"};
 
+// The more-games popup. A listed game's page is the prefix followed by its id, except that the
+// partner's game has a page of its own.
+inline constexpr Setting kWispmoorPage{"links.wispmoor"};
+inline constexpr Setting kOrrinhallPage{"links.orrinhall"};
+inline constexpr Setting kGamePagePrefix{"links.game_prefix"};
+inline constexpr Setting kPartnerGameId{"partner_game.id", "kettlewick"};
+inline constexpr Setting kPartnerGamePage{"partner_game.page"};
+// Up to seven entries replace the built-in list: "more_games.0.id", ".name" and ".mana".
+inline constexpr std::string_view kMoreGamesPrefix = "more_games.";
+// "boards.leaderboard1" to "boards.leaderboard12" rename the boards on the games service.
+inline constexpr std::string_view kBoardsPrefix = "boards.";
+
 }  // namespace settings
 
 // Opens `url` on the device. When it is empty, or nothing can open it, says so on the message board

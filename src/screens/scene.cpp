@@ -5,12 +5,13 @@
 #include "screens/core/windows.h"
 #include "screens/dungeon/dungeon.h"
 #include "screens/events/collections.h"
+#include "screens/events/events.h"
 #include "screens/income/income.h"
 #include "screens/remodel/remodel.h"
+#include "screens/services/services.h"
 #include "screens/stage.h"
 #include "screens/street.h"
 #include "screens/tapping/tapping.h"
-#include "screens/events/events.h"
 
 namespace drovik {
 
@@ -40,6 +41,7 @@ void BuildScene(Object& root) {
   BuildEvents(stage);
 
   // Services.
+  BuildServices(stage);
 
   // The side games.
   BuildDungeon(stage);

@@ -6,13 +6,15 @@
 #include "core/state/save.h"
 #include "core/time/cool_time_mgr.h"
 #include "core/time/non_connect_reward.h"
+#include "core/ui/market.h"
 #include "core/ui/messages.h"
 #include "core/ui/msgbox.h"
+#include "events/flying_can/flying_ad.h"
 #include "platform/engine/numbers.h"
 #include "platform/engine/services.h"
 #include "platform/text/strings.h"
+#include "services/buff2x_popup.h"
 #include "tapping/click.h"
-#include "events/flying_can/flying_ad.h"
 
 namespace drovik {
 namespace {
@@ -20,7 +22,6 @@ namespace {
 constexpr std::string_view kGrantCountKey = "AdCount";
 constexpr int kRandomManaCoolSeconds = 1800;
 constexpr int kBuffSecondsPerGrant = 600;
-constexpr int kMaxBuffSeconds = 3600;
 constexpr float kMessageSeconds = 1.5f;
 
 }  // namespace
@@ -76,6 +77,7 @@ bool Ad_Admob::GrantOneMana() {
     ++GameSave()._mana1Cnt;
     Game().click->AddCash(1);
   }
+  market->CheckMana1AdCnt();
   return granted;
 }
 
@@ -86,6 +88,7 @@ void Ad_Admob::GrantRandomMana() {
   Game().msgBox->SetResult("", Replace(Tr("P293"), "{  }", std::to_string(mana)));
   Game().msgBox->Show();
   Game().cooltimeMgr->_coolTime = kRandomManaCoolSeconds;
+  market->SetTimeText();  // now, or a second press would get in before the next tick
 }
 
 void Ad_Admob::GrantGoldBuff() {
@@ -93,6 +96,8 @@ void Ad_Admob::GrantGoldBuff() {
   save._buffAdCnt = SaturatingAdd(save._buffAdCnt, 1);
   save._buffSecond =
       std::min(SaturatingAdd(save._buffSecond, kBuffSecondsPerGrant), kMaxBuffSeconds);
+  _buffPopup->UpdateCheckMark();
+  _buffPopup->UpdateTime();
   const bool full = save._buffAdCnt == Save::kFullBuffCount;
   Messages::Instance()->ShowDefaultMessage(Tr(full ? "MsgBuff3x" : "MsgBuff10min"),
                                            kMessageSeconds);

@@ -7,6 +7,8 @@
 
 namespace drovik {
 
+class Buff2xPopup;
+class Market;
 class NonConnectReward;
 
 enum class eADMOB_REWARD_TYPE {
@@ -30,8 +32,11 @@ enum class eADMOB_REWARD_TYPE {
 class Ad_Admob final : public Component {
  public:
   static constexpr int kMana1PerDay = 10;
+  static constexpr int kMaxBuffSeconds = 3600;
 
   Wire<NonConnectReward> m_NonConnectReward;
+  Wire<Market> market;
+  Wire<Buff2xPopup> _buffPopup;
 
   // Raised for each type that a feature grants.
   Event<> finishedAd;

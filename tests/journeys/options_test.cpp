@@ -123,6 +123,7 @@ TEST_F(Options, AskingToQuitSavesEvenIfThePlayerStays) {
   Start();
   Wait(0.6);
   MakeUnsavedProgress();
+  games.SignOut();
   Back();
   EXPECT_EQ(SecondStore().GetDouble("brick"), 55);
   EXPECT_EQ(PlainStore().GetInt("AgreeLogin", -1), 0);

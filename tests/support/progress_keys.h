@@ -66,7 +66,8 @@ inline std::vector<StoredEntry> SomeProgress() {
   add_numbered(77.0, 0, 16, {"albaTrainingExp"});
   add_numbered(77.0f, 0, 16, {"albaTrainingGetExpTime"});
   add_numbered(77.0f, 0, 18, {"achievementBestRecordFloat"});
-  add_numbered(true, 0, 6, {"isLandSaleByPet", "isArtSaleByPet", "Remodeling_", "moreGames_"});
+  add_numbered(true, 0, 6, {"isLandSaleByPet", "isArtSaleByPet", "Remodeling_"});
+  add_numbered(1, 0, 6, {"moreGames_"});
   add_numbered(true, 0, 16, {"isAlba20SaleByPet"});
   add_numbered(true, 0, 14, {"isCompanySaleByPet"});
   add_numbered(true, 0, 9, {"isWorker1Working_", "isWorker2Working_"});

@@ -15,6 +15,7 @@
 #include "platform/ports/device.h"
 #include "platform/text/number_format.h"
 #include "platform/widgets/text.h"
+#include "services/start_popups.h"
 #include "tapping/click.h"
 
 namespace drovik {
@@ -53,6 +54,7 @@ std::string RewardText(float reward) {
 
 void NonConnectReward::OnStart() {
   ChkNonConnectReward();
+  noticePopup->OpenNoticePopup();
 }
 
 void NonConnectReward::ChkNonConnectReward() {

@@ -7,6 +7,7 @@
 namespace drovik {
 
 class ActiveFalse;
+class NoticePopup;
 class Text;
 
 // The offline reward. At every scene start it measures the time away by the device's clock and
@@ -20,6 +21,7 @@ class NonConnectReward final : public Component {
   // Tells what was claimed.
   Wire<ActiveFalse> messageBoard;
   Wire<Text> messageBoardTxt;
+  Wire<NoticePopup> noticePopup;
 
   void OnClickConnectReward();
   // Three times the gold, but without the antique's factor. Reached through Ad_Admob.

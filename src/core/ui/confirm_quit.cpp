@@ -5,14 +5,13 @@
 #include "core/settings.h"
 #include "core/sound_manager.h"
 #include "core/state/save.h"
-#include "platform/ports/games_service.h"
 #include "platform/widgets/text.h"
+#include "services/account_manager.h"
 
 namespace drovik {
 
 void ConfirmQuit::OnEnable() {
-  // The next start signs in by itself if the player is signed in now.
-  PlainStore().SetInt("AgreeLogin", Host().games.IsSignedIn() ? 1 : 0);
+  AccountManager::RememberSignIn();
   Game().SaveEverything();
   bannerText->SetText(Tr("NewGame_Pellowmarch"));
 }

@@ -11,6 +11,7 @@
 #include "income/cities/city_buy.h"
 #include "platform/text/strings.h"
 #include "platform/widgets/text.h"
+#include "services/leader_board.h"
 
 namespace drovik {
 namespace {
@@ -51,6 +52,8 @@ void MainMenu::OnClickMainMenuBtn(eMainMenu menu) {
       return OpenRevival();
     case b_WorldMap:
       return Game().totalAsset->cityBuy->OnClickWorldMap();
+    case b_Ranking:
+      return Game().leaderBoard->OnButtonClick();
     case b_Attendence:
       return Messages::Instance()->ShowAttendancePopup();
     case b_BatterySaveMode:

@@ -113,6 +113,11 @@ void OptionContainer::MoreQuorvaleGames() {
   Visit(settings::kDeveloperPage);
 }
 
+void OptionContainer::OpenMoreGames() {
+  CloseOption();
+  _moreGamesPopup->Show();
+}
+
 void OptionContainer::CloseOption() {
   PlayClick();
   Hide();

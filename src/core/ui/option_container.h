@@ -14,6 +14,7 @@ class OptionContainer final : public Component {
  public:
   Wire<Text> version;
   Wire<Object> _languagePopup;
+  Wire<Object> _moreGamesPopup;
   Sprite _spriteToggleOn;
   Sprite _spriteToggleOff;
   Wire<Image> _toggleEffectSound;
@@ -36,6 +37,8 @@ class OptionContainer final : public Component {
   void OpenStoreApp();
   void OpenLocalize();
   void MoreQuorvaleGames();
+  // Gives way to the list of other games.
+  void OpenMoreGames();
 
   void CloseOption();
   void QuitOption();

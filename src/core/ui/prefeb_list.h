@@ -15,10 +15,16 @@ inline constexpr std::string_view Achievement = "Achievement";
 inline constexpr std::string_view CardMessage = "CardMessage";
 inline constexpr std::string_view ConfirmQuit = "ConfirmQuit";
 inline constexpr std::string_view Inventory = "Inventory";
+inline constexpr std::string_view Leaderboards = "Leaderboards";
 inline constexpr std::string_view Restart = "Restart";
 inline constexpr std::string_view Revival = "Revival";
 inline constexpr std::string_view SaveOption = "SaveOption";
 inline constexpr std::string_view TrLvUpMsg = "TrLvUpMsg";
+inline constexpr std::string_view Update = "Update";
+// The window of a single board.
+inline std::string Leaderboard(int board) {
+  return "Leaderboard" + std::to_string(board);
+}
 
 inline constexpr std::string_view TgGetMsg = "TreasureGoblin/GetMsg";
 inline constexpr std::string_view TgLuckyMsg = "TreasureGoblin/LuckyMsg";

@@ -7,6 +7,7 @@
 #include "screens/kit/panels.h"
 #include "screens/stage.h"
 #include "screens/street_plan.h"
+#include "services/ad_admob.h"
 #include "tapping/click.h"
 #include "tapping/reincarnation.h"
 
@@ -68,6 +69,11 @@ void BuildDebugPanel(Stage& stage) {
       {OPERATION(debug, OnClickBrick100000), "icons/menu_remodel", "DebugBricks"},
       {OPERATION(debug, OnClickAllAntique100), "icons/menu_antiques", "DebugAntiques"},
       {OPERATION(reincarnation, Restart), "icons/menu_revival", "DebugReincarnate"},
+      // No feature answers these two bonuses, which only count.
+      {OPERATION(*Game().ad_admob, OnClickAds, eADMOB_REWARD_TYPE::AutoClick), "icons/tap",
+       "DebugBonusAutoTap"},
+      {OPERATION(*Game().ad_admob, OnClickAds, eADMOB_REWARD_TYPE::AlbaTrainingAutoTime),
+       "icons/sweat", "DebugBonusTraining"},
   };
   Object& grid = AddList(popup.panel, "Buttons", {0, -14, 540, 756}, 2).content();
   for (const Entry& entry : entries) AddEntry(grid, entry);

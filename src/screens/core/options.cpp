@@ -36,10 +36,10 @@ Image& AddSwitch(Object& panel, int row, const Item& item) {
 void AddSwitches(Object& panel, OptionContainer& options) {
   options._spriteToggleOn = "options/switch_on";
   options._spriteToggleOff = "options/switch_off";
-  options._toggleEffectSound =
-      AddSwitch(panel, 0, {OPERATION(options, OnClickEffectSoundBtn), "icons/speaker", "Option_Effects"});
-  options._toggleFeverSound =
-      AddSwitch(panel, 1, {OPERATION(options, OnClickFeverSoundBtn), "icons/music", "Option_Music"});
+  options._toggleEffectSound = AddSwitch(
+      panel, 0, {OPERATION(options, OnClickEffectSoundBtn), "icons/speaker", "Option_Effects"});
+  options._toggleFeverSound = AddSwitch(
+      panel, 1, {OPERATION(options, OnClickFeverSoundBtn), "icons/music", "Option_Music"});
   options._toggleCoinEffect =
       AddSwitch(panel, 2, {OPERATION(options, OnClickCoinEffectBtn), "icons/coin", "Option_Coins"});
   options._toggleCardSkip =
@@ -52,18 +52,20 @@ void AddLinks(Object& panel, OptionContainer& options) {
       {OPERATION(options, OpenFacebook), "icons/chat", "Option_News"},
       {OPERATION(options, OpenYoutube), "icons/video", "Option_Videos"},
       {OPERATION(options, OpenLocalize), "icons/pencil", "Option_Translate"},
-      {OPERATION(options, MoreQuorvaleGames), "icons/gamepad", "Option_MoreGames"},
+      {OPERATION(options, MoreQuorvaleGames), "icons/home", "Option_Studio"},
+      {OPERATION(options, OpenMoreGames), "icons/gamepad", "Option_MoreGames"},
   };
-  for (float x = -204; const Item& link : links) {
-    Button& button = AddButton(panel, link.operation, {x, -136, 94, 108}, kPaper);
+  for (float x = -210; const Item& link : links) {
+    Button& button = AddButton(panel, link.operation, {x, -136, 80, 108}, kPaper);
     AddSprite(button.object(), "Icon", {0, 18, 50, 50}, link.icon);
-    button.label = AddText(button.object(), "Label", {0, -27, 84, 38}, Dark(17), Tr(link.term));
-    x += 102;
+    button.label = AddText(button.object(), "Label", {0, -27, 70, 38}, Dark(16), Tr(link.term));
+    x += 84;
   }
 }
 
 Button& AddAction(Object& panel, Vec2 at, Color color, const Item& item) {
-  return AddCaptionedButton(panel, item.operation, {at.x, at.y, 244, 70}, color, item.icon, Tr(item.term));
+  return AddCaptionedButton(panel, item.operation, {at.x, at.y, 244, 70}, color, item.icon,
+                            Tr(item.term));
 }
 
 // Each language is named in its own script, so that anybody can find theirs.
@@ -75,7 +77,8 @@ void AddLanguagePopup(Object& window, OptionContainer& options) {
     const bool current = language.name == Languages().current().name;
     Button& button = AddButton(popup.panel, OPERATION(options, SwitchLanguage, language.name),
                                {0, y, 360, 72}, current ? kGold : kWhite);
-    button.label = AddText(button.object(), "Label", {0, 2, 240, 50}, Dark(30), std::string(language.own_name));
+    button.label = AddText(button.object(), "Label", {0, 2, 240, 50}, Dark(30),
+                           std::string(language.own_name));
     if (current) AddSprite(button.object(), "Current", {142, 2, 42, 42}, "icons/check");
     y -= 82;
   }
@@ -93,11 +96,15 @@ void BuildOptions(Stage& stage) {
   Object& panel = popup.panel;
   popup.AddClose(OPERATION(options, CloseOption));
   AddSwitches(panel, options);
-  AddAction(panel, {-128, -31}, kBlue, {OPERATION(options, OnClickLanguageBtn), "icons/globe", "Option_Language"});
-  Clicky(AddAction(panel, {128, -31}, kGreen, {OPERATION(save, OpenSaveOption), "icons/disk", "Option_Saves"}));
+  AddAction(panel, {-128, -31}, kBlue,
+            {OPERATION(options, OnClickLanguageBtn), "icons/globe", "Option_Language"});
+  Clicky(AddAction(panel, {128, -31}, kGreen,
+                   {OPERATION(save, OpenSaveOption), "icons/disk", "Option_Saves"}));
   AddLinks(panel, options);
-  Clicky(AddAction(panel, {-128, -241}, kCoral, {OPERATION(save, OpenRestart), "icons/bin", "Restart_Title"}));
-  AddAction(panel, {128, -241}, kAmber, {OPERATION(options, QuitOption), "icons/door", "Quit_Quit"});
+  Clicky(AddAction(panel, {-128, -241}, kCoral,
+                   {OPERATION(save, OpenRestart), "icons/bin", "Restart_Title"}));
+  AddAction(panel, {128, -241}, kAmber,
+            {OPERATION(options, QuitOption), "icons/door", "Quit_Quit"});
   options.version = AddText(panel, "Version", {0, -312, kInnerWidth, 28}, Soft(20));
 
   AddLanguagePopup(window, options);

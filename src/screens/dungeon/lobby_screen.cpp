@@ -1,5 +1,6 @@
 #include "screens/dungeon/lobby_screen.h"
 
+#include "core/game_manager.h"
 #include "dungeon/dungeon_gpc_popup.h"
 #include "dungeon/dungeon_level.h"
 #include "dungeon/dungeon_lobby.h"
@@ -10,6 +11,7 @@
 #include "screens/dungeon/dungeon_kit.h"
 #include "screens/kit/figure.h"
 #include "screens/kit/motion.h"
+#include "services/leader_board.h"
 
 namespace drovik::dungeon {
 namespace {
@@ -69,6 +71,12 @@ void AddBars(Dungeon_Lobby& lobby, const Sounds& sounds) {
                               kGreen, Tr("Dungeon_Upgrades")));
 }
 
+void AddRankingButton(Object& window, Operation operation, float x, Sprite subject,
+                      const Sounds& sounds) {
+  Button& button = AddIconButton(window, std::move(operation), {x, 334, 72, 72}, "icons/ranking");
+  AddSprite(sounds.Clicky(button).object(), "Subject", {22, -20, 38, 38}, std::move(subject));
+}
+
 void AddCooldown(Dungeon_Lobby& lobby, const Sounds& sounds) {
   Object& cover = AddHidden(lobby.object(), "Cooldown", kAllFloors);
   cover.Add<Image>(Flat(kInk.WithAlpha(0.55f), 6));
@@ -119,6 +127,10 @@ void BuildLobby(Dungeon_Lobby& lobby, PlayDungeons& matches, const Sounds& sound
     lobby._DungeonLevels[index] = level;
   }
   AddBars(lobby, sounds);
+  LeaderBoard& boards = *Game().leaderBoard;
+  AddRankingButton(window, OPERATION(boards, ShowGPCRanking), -252, "dungeon/bar", sounds);
+  AddRankingButton(window, OPERATION(boards, ShowTowerLevelRanking), 252, "icons/menu_dungeon",
+                   sounds);
   AddCooldown(lobby, sounds);
   lobby.popup_GPC = AddChart(lobby, sounds).object();
   lobby._dungeonUpgrade = AddUpgradeScreen(lobby, sounds);
