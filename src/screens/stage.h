@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/ui/main_menu_entry.h"
 #include "platform/engine/object.h"
 
 namespace drovik {
@@ -45,6 +46,10 @@ struct Stage {
   // leaves it between its title and the menu bar; fill its box().
   std::array<Object*, 14> panels{};
 };
+
+inline Object& PanelOf(Stage& stage, eMainMenu entry) {
+  return *stage.panels[static_cast<int>(entry)];
+}
 
 // Lower numbers are created, and then started, first. Everything else comes after these.
 enum CreationOrder : int {

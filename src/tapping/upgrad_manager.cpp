@@ -25,9 +25,9 @@ namespace {
 constexpr int kMilestoneStep = 100;
 constexpr int kLastReportedLevel = 1000;
 
-// Twice the triangular number; wide, because it passes 32 bits at level 46,341.
-std::int64_t Pronic(std::int64_t level) {
-  return level * (level + 1);
+// Wide, because the product passes 32 bits at level 46,341.
+std::int64_t Triangular(std::int64_t level) {
+  return level * (level + 1) / 2;
 }
 
 void CelebrateLevel(int level) {
@@ -41,7 +41,7 @@ void CelebrateLevel(int level) {
 }  // namespace
 
 void UpgradManager::InitGoldPerClick() {
-  Game().click->goldperClick = static_cast<float>(Pronic(GameSave().ceocount) / 2 + 1);
+  Game().click->goldperClick = static_cast<float>(Triangular(GameSave().ceocount) + 1);
 }
 
 float UpgradManager::GetPlusGoldPerClick() const {

@@ -2,11 +2,13 @@
 
 #include "core/fb_analytics.h"
 #include "core/game_manager.h"
+#include "core/state/save.h"
 #include "core/ui/object_manager.h"
 #include "events/cards/card.h"
 #include "events/cards/card_list.h"
 #include "income/assets/asset_category.h"
 #include "income/shop_texts.h"
+#include "platform/engine/services.h"
 #include "platform/text/rich_text.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/text.h"
@@ -29,6 +31,7 @@ void ItemBuy::OnEnable() {
 }
 
 void ItemBuy::Restore() {
+  if (GameSave().counter[0] > 0) Log("Load Remodeling Available");
   AssetShop::Restore();
   UpdateRemodeling();
 }

@@ -88,7 +88,7 @@ void BuildCategoryPopup(Stage& stage) {
 
   using enum eMainMenu;
   for (const eMainMenu assets : {m_Building, m_Picture, m_AlbaHappy, m_Mna}) {
-    AddPetBadge(*stage.panels[static_cast<int>(assets)]);
+    AddPetBadge(PanelOf(stage, assets));
   }
 
   Object& back = root.AddChild("Back");
@@ -110,8 +110,7 @@ void BuildCategoryPopup(Stage& stage) {
 
 Text& AddTitleSuffix(Stage& stage, eMainMenu entry) {
   Text& text = AddRibbonPart(stage, "Suffix");
-  stage.category_popup.Get<CategoryFrame>()->suffixes.push_back(
-      {stage.panels[static_cast<int>(entry)], text});
+  stage.category_popup.Get<CategoryFrame>()->suffixes.push_back({PanelOf(stage, entry), text});
   return text;
 }
 

@@ -1,8 +1,8 @@
 #include "screens/events/collections.h"
 
 #include "core/game_manager.h"
-#include "core/ui/notice_controller.h"
 #include "core/ui/main_menu_entry.h"
+#include "core/ui/notice_controller.h"
 #include "core/ui/prefeb_list.h"
 #include "events/achievements/achievement_notify.h"
 #include "platform/engine/resources.h"
@@ -13,12 +13,10 @@
 namespace drovik {
 
 void BuildCollections(Stage& stage) {
-  const auto panel = [&stage](eMainMenu entry) -> Object& {
-    return *stage.panels[static_cast<int>(entry)];
-  };
   RegisterStories();
-  BuildAlbum(panel(eMainMenu::b_Card));
-  BuildAntiques(panel(eMainMenu::m_AntiqueJar), stage.windows, *stage.managers.Get<NoticeController>());
+  BuildAlbum(PanelOf(stage, eMainMenu::b_Card));
+  BuildAntiques(PanelOf(stage, eMainMenu::m_AntiqueJar), stage.windows,
+                *stage.managers.Get<NoticeController>());
 
   Resources& resources = SceneResources();
   resources.Register(PrefebList::Path(PrefebList::Inventory), BuildInventory);

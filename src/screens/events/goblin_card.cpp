@@ -27,8 +27,8 @@ TrLevelBoard& AddLevelBoard(Object& parent, Text& title) {
   board.levelTxt = title;
   board.expTxt = AddText(place, "Experience", {-4, 66, 216, 30}, Soft(22, Align::Left));
   board.bar = AddGauge(place, "Gauge", {-4, 32, 216, 26}, kGold);
-  board.lvUpBtn =
-      AddTextButton(place, OPERATION(board, OnClickLvUp), {192, 46, 144, 68}, kGreen, Tr("Goblin_LevelUp"));
+  board.lvUpBtn = AddTextButton(place, OPERATION(board, OnClickLvUp), {192, 46, 144, 68}, kGreen,
+                                Tr("Goblin_LevelUp"));
   return board;
 }
 
@@ -45,7 +45,7 @@ void AddFacts(Object& parent, TreasureBuy& panel) {
 }  // namespace
 
 void BuildGoblinCard(Stage& stage) {
-  Object& friends = *stage.panels[static_cast<int>(eMainMenu::m_CrazyMan)];
+  Object& friends = PanelOf(stage, eMainMenu::m_CrazyMan);
   Object& card =
       AddSlab(friends, "GoblinCard", {0, -friends.size.y / 4, kRowWidth, 324}, Framed(kWhite, 18))
           .object();

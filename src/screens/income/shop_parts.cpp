@@ -3,7 +3,6 @@
 #include "core/config.h"
 #include "platform/engine/store.h"
 #include "screens/kit/motion.h"
-#include "screens/stage.h"
 
 namespace drovik {
 namespace {
@@ -27,10 +26,6 @@ class TintFollower final : public Component {
 };
 
 }  // namespace
-
-Object& PanelOf(Stage& stage, eMainMenu entry) {
-  return *stage.panels[static_cast<int>(entry)];
-}
 
 ShopFrame AddShopFrame(Object& panel, float board_height) {
   const Rect box = panel.box();

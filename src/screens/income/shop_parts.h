@@ -2,18 +2,13 @@
 
 #include <string>
 
-#include "core/ui/main_menu_entry.h"
 #include "screens/kit/panels.h"
 
 // Pieces that the shops of income sources share.
 namespace drovik {
 
-struct Stage;
-
 // A row's income is quieter than its price.
 inline constexpr const char* kIncomeStyle = "<size=18><color=#5b4679>@</color></size>";
-
-Object& PanelOf(Stage& stage, eMainMenu entry);
 
 struct ShopFrame {
   Object& board;  // a dark plate across the top

@@ -53,7 +53,8 @@ void FillTiles(Object& page) {
   AddText(page, "Caption", {109, -249, 310, 36}, Soft(24), Tr("BuffBoard_Tiles"));
   auto& tiles = page.Add<Alba20Buff>();
   for (int i = 0; i < Alba20Buff::kTiles; ++i) {
-    const Vec2 cell{static_cast<float>(i % kColumns), static_cast<float>(i / kColumns)};
+    const int row = i / kColumns;
+    const Vec2 cell{static_cast<float>(i % kColumns), static_cast<float>(row)};
     const Rect place{-218 + 109 * cell.x, 249 - 166 * cell.y, 104, 160};
     Image& ground = AddSlab(page, Key("Tile", i + 1), place, Framed(kInk, 12, 2));
     Object& tile = ground.object();

@@ -125,7 +125,7 @@ void BuildAutoTapSwitch(Stage& stage) {
 DosaController& BuildProxyEarner(Stage& stage) {
   DosaController& controller = AddHermitButton(stage);
   controller.dosaSprite = AddHermit(stage);
-  AddHermitCard(*stage.panels[static_cast<int>(eMainMenu::m_CrazyMan)], controller);
+  AddHermitCard(PanelOf(stage, eMainMenu::m_CrazyMan), controller);
   return controller;
 }
 

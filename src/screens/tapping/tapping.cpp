@@ -59,7 +59,7 @@ void BuildTapping(Stage& stage) {
   NaviButtons& buff_tabs = BuildBuffBoard(stage);
   Object& buff_board = buff_tabs.object();
   Game().alba20Msg = BuildAwakeningPopup(stage, buff_tabs);
-  Game().upgradManager = BuildDrovikPanel(*stage.panels[static_cast<int>(eMainMenu::m_Drovik)],
+  Game().upgradManager = BuildDrovikPanel(PanelOf(stage, eMainMenu::m_Drovik),
                                           BuildSkillPopup(stage), skill_bar, buff_board);
   AddLinkRewards(LinkRewardShelf(stage), items);
   SceneResources().Register(PrefebList::Path(PrefebList::Revival), BuildRevivalScreen);
