@@ -5,7 +5,7 @@
 #include "core/ui/restart.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/services.h"
-#include "screens/core/dialog.h"
+#include "screens/kit/dialog.h"
 
 namespace drovik {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/ui/option_container.h"
 #include "platform/engine/services.h"
 #include "platform/text/localization.h"
-#include "screens/core/dialog.h"
+#include "screens/kit/panels.h"
 #include "screens/stage.h"
 
 namespace drovik {

@@ -4,7 +4,7 @@
 #include "core/ui/menu_popup.h"
 #include "core/ui/show_version.h"
 #include "platform/engine/services.h"
-#include "screens/core/dialog.h"
+#include "screens/kit/panels.h"
 #include "screens/stage.h"
 
 namespace drovik {

@@ -8,7 +8,7 @@
 #include "core/ui/object_manager.h"
 #include "core/ui/storage_watch.h"
 #include "platform/engine/services.h"
-#include "screens/core/dialog.h"
+#include "screens/kit/dialog.h"
 #include "screens/kit/motion.h"
 #include "screens/stage.h"
 #include "tapping/alba20_msg.h"

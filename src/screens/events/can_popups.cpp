@@ -9,10 +9,10 @@
 #include "platform/engine/curve.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/services.h"
-#include "screens/core/dialog.h"
 #include "screens/events/events.h"
 #include "screens/events/showcase.h"
 #include "screens/kit/motion.h"
+#include "screens/kit/panels.h"
 
 namespace drovik {
 namespace {

@@ -5,10 +5,10 @@
 #include "events/goblin/treasure_goblin_message.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/resources.h"
-#include "screens/core/dialog.h"
 #include "screens/events/events.h"
 #include "screens/events/showcase.h"
 #include "screens/kit/motion.h"
+#include "screens/kit/panels.h"
 #include "screens/stage.h"
 
 namespace drovik {

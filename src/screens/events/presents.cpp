@@ -3,9 +3,9 @@
 #include "events/presents/event_card.h"
 #include "events/presents/popup_xmas_present.h"
 #include "platform/engine/services.h"
-#include "screens/core/dialog.h"
 #include "screens/events/events.h"
 #include "screens/events/showcase.h"
+#include "screens/kit/dialog.h"
 #include "screens/kit/figure.h"
 #include "screens/stage.h"
 #include "screens/street_plan.h"
@@ -36,7 +36,8 @@ void AddPicture(Object& panel, const Postcard& card) {
   for (const Actor& actor : card.cast) {
     const Rect place{actor.foot.x, actor.foot.y + actor.height / 2, 2 * actor.height, actor.height};
     if (actor.expression) {
-      AddIdle(AddPortrait(frame, place, actor.sprite, actor.expression), 3 + actor.foot.x / 400, false);
+      AddIdle(AddPortrait(frame, place, actor.sprite, actor.expression), 3 + actor.foot.x / 400,
+              false);
     } else {
       AddSprite(frame, "Prop", place, actor.sprite);
     }
@@ -53,7 +54,8 @@ Object& AddPostcard(Object& window, std::string title, const Postcard& card, std
 }
 
 Object& AddWaitingIcon(Stage& stage, Operation operation, const Rect& place, Sprite sprite) {
-  Object& icon = Clicky(AddIconButton(stage.hud, std::move(operation), place, std::move(sprite))).object();
+  Object& icon =
+      Clicky(AddIconButton(stage.hud, std::move(operation), place, std::move(sprite))).object();
   AddNoticeMark(icon, {24, 24}).Show();
   return icon;
 }
@@ -62,15 +64,16 @@ Object& AddWaitingIcon(Stage& stage, Operation operation, const Rect& place, Spr
 
 void BuildSeasonalPresent(Stage& stage) {
   auto& present = stage.managers.AddChild("SeasonalPresent").Add<PopupXmasPresent>();
-  present.icon =
-      AddWaitingIcon(stage, OPERATION(present, OpenPresent), plan::kPresentButton, "events/present");
+  present.icon = AddWaitingIcon(stage, OPERATION(present, OpenPresent), plan::kPresentButton,
+                                "events/present");
 
   present.popupImg = AddHidden(stage.windows, "PresentOffer");
   const Postcard snow{
-      "snow", {{"figures/drovik1", {-90, -190}, 300, "love"}, {"events/present", {118, -180}, 180}}};
+      "snow",
+      {{"figures/drovik1", {-90, -190}, 300, "love"}, {"events/present", {118, -180}, 180}}};
   Object& offer = AddPostcard(*present.popupImg, Tr("Present_Title"), snow, Tr("Present_Offer"));
-  Clicky(AddTextButton(offer, OPERATION(present, OnClickGetPresent), {0, kButtonsY, 260, 72}, kGreen,
-                       Tr("Present_Unwrap")));
+  Clicky(AddTextButton(offer, OPERATION(present, OnClickGetPresent), {0, kButtonsY, 260, 72},
+                       kGreen, Tr("Present_Unwrap")));
 
   present.confirmWin1 = AddHidden(stage.windows, "PresentQuestion");
   const Dialog question =
@@ -84,14 +87,16 @@ void BuildSeasonalPresent(Stage& stage) {
 
   Object& thanks = AddToast(stage.overlay, "PresentThanks", {0, 110, 400, 290}, kCream);
   present.getMsg = thanks;
-  AddFloating(AddShowcase(thanks, {0, 34, 364, 186}, kPlum), {0, 0, 164, 164}, "events/present_open");
+  AddFloating(AddShowcase(thanks, {0, 34, 364, 186}, kPlum), {0, 0, 164, 164},
+              "events/present_open");
   AddText(thanks, "Message", {0, -100, 364, 60}, Dark(28), Tr("Present_Thanks"));
 }
 
 void BuildSevenCards(Stage& stage) {
   const std::array<Postcard, EventCard::kCardCount> cards{{
       {"avenue",
-       {{"figures/drovik1", {-95, -190}, 290, "shocked"}, {"figures/granny", {115, -190}, 290, "smile"}}},
+       {{"figures/drovik1", {-95, -190}, 290, "shocked"},
+        {"figures/granny", {115, -190}, 290, "smile"}}},
       {"burst",
        {{"figures/drovik1", {-20, -190}, 320, "determined"},
         {"icons/flame", {-160, 40}, 96},

@@ -10,10 +10,10 @@
 #include "income/purchase_check.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/services.h"
-#include "screens/core/dialog.h"
 #include "screens/income/shop_parts.h"
 #include "screens/kit/figure.h"
 #include "screens/kit/motion.h"
+#include "screens/kit/panels.h"
 #include "screens/stage.h"
 #include "screens/street_plan.h"
 

@@ -47,6 +47,15 @@ Button& AddTintedButton(Object& parent, Operation operation, const Rect& place) 
   return button;
 }
 
+Button& AddCaptionedButton(Object& parent, Operation operation, const Rect& place, Color color,
+                           Sprite icon, std::string caption) {
+  Button& button = AddButton(parent, std::move(operation), place, color);
+  AddSprite(button.object(), "Icon", {36 - place.width / 2, 2, 44, 44}, std::move(icon));
+  button.label = AddText(button.object(), "Label", {24, 2, place.width - 76, place.height - 16},
+                         Outlined(24), std::move(caption));
+  return button;
+}
+
 Button& AddCloseButton(Object& parent, Operation operation, Vec2 at) {
   return AddIconButton(parent, std::move(operation), {at.x, at.y, 58, 58}, "icons/close", kCoral);
 }

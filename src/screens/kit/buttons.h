@@ -20,6 +20,9 @@ Button& AddIconButton(Object& parent, Operation operation, const Rect& place, Sp
                       Color color = kCream);
 // For a button whose face the rules tint: it does not turn grey by itself.
 Button& AddTintedButton(Object& parent, Operation operation, const Rect& place);
+// A button with an icon before its caption.
+Button& AddCaptionedButton(Object& parent, Operation operation, const Rect& place, Color color,
+                           Sprite icon, std::string caption);
 // The red cross.
 Button& AddCloseButton(Object& parent, Operation operation, Vec2 at);
 

@@ -1,7 +1,7 @@
 #include "core/ui/prefeb_list.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/services.h"
-#include "screens/core/dialog.h"
+#include "screens/kit/dialog.h"
 #include "screens/services/service_parts.h"
 #include "screens/services/services.h"
 #include "services/cloud_save.h"

@@ -1,12 +1,10 @@
-#include "screens/core/dialog.h"
+#include "screens/kit/dialog.h"
 
 #include "screens/kit/figure.h"
 #include "screens/kit/motion.h"
 
-namespace drovik {
+namespace drovik::kit {
 namespace {
-
-using namespace kit;
 
 Button& AddAnswer(Object& panel, float x, Operation operation, Color color, std::string caption) {
   return Clicky(
@@ -36,13 +34,4 @@ Dialog AddDialog(Object& window, std::string title, std::string_view expression,
   return {panel, AddText(panel, "Message", {94, 34, 292, 204}, Dark(25), std::move(message))};
 }
 
-Button& AddCaptionedButton(Object& parent, Operation operation, const Rect& place, Color color,
-                           Sprite icon, std::string caption) {
-  Button& button = AddButton(parent, std::move(operation), place, color);
-  AddSprite(button.object(), "Icon", {36 - place.width / 2, 2, 44, 44}, std::move(icon));
-  button.label = AddText(button.object(), "Label", {24, 2, place.width - 76, place.height - 16},
-                         Outlined(24), std::move(caption));
-  return button;
-}
-
-}  // namespace drovik
+}  // namespace drovik::kit
