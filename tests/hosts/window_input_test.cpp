@@ -9,7 +9,8 @@ using WindowInputTest = Journey;
 
 TEST_F(WindowInputTest, ClicksLandOnTheCanvasOfAWideWindowAndNotBesideIt) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  const Window window("");
+  const SdlSubsystem video = StartVideo();
+  const Window window(video, "");
   SDL_SetWindowSize(SDL_RenderGetWindow(window.renderer()), 900, 512);
   Start([](Object&) {});
   Input& input = player().engine().input();

@@ -11,6 +11,8 @@
 #include <iostream>
 #include <random>
 
+#include "hosts/desktop/window.h"
+
 namespace drovik {
 namespace {
 
@@ -74,7 +76,9 @@ bool DesktopDevice::OpenLink(const std::string& url) {
 }
 
 void DesktopDevice::KeepScreenAwake() {
-  SDL_DisableScreenSaver();
+  // The scene may be loading on another thread than the window's, so the frame loop does it.
+  SDL_Event event{.type = kKeepAwakeEvent};
+  SDL_PushEvent(&event);
 }
 
 void DesktopDevice::Log(std::string_view line) {

@@ -31,6 +31,8 @@ FrameLoop::Timing FrameLoop::Run(std::int64_t most_frames) {
 void FrameLoop::Handle(const SDL_Event& event) {
   if (event.type == SDL_QUIT) {
     engine_.RequestQuit();
+  } else if (event.type == kKeepAwakeEvent) {
+    SDL_DisableScreenSaver();
   } else if (event.type == SDL_WINDOWEVENT) {
     const auto change = event.window.event;
     if (change == SDL_WINDOWEVENT_MINIMIZED) SetInBackground(true);

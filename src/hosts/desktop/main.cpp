@@ -2,7 +2,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <future>
 #include <limits>
+#include <memory>
 
 #include "hosts/common/device_time_web.h"
 #include "hosts/common/local_games_service.h"
@@ -27,6 +29,38 @@ struct Options {
   std::optional<std::int64_t> frames;
 };
 
+// All of the game that needs no window, brought as far as it can come without one.
+struct LoadedGame {
+  LoadedGame(const std::filesystem::path& assets_folder, const std::filesystem::path& data,
+             const Settings& settings)
+      : display(assets_folder),
+        assets(assets_folder),
+        audio(assets_folder),
+        storage(data),
+        device(settings),
+        records(GamesServiceFolder(data, settings)),
+        analytics(data, device),
+        engine({display, assets, audio, storage, web, device, games, analytics, settings},
+               BuildScene) {
+    // The first commit waits for the disk, and the first picture opens fonts and measures sprites.
+    engine.preferences().Commit();
+    DrawList unused;
+    engine.Draw(unused);
+  }
+
+  DesktopDisplay display;
+  FileAssets assets;
+  MixerAudio audio;
+  SqliteStorage storage;
+  DesktopDevice device;
+  CurlWeb network;
+  DeviceTimeWeb web{network, device};
+  SqliteGamesRecords records;
+  LocalGamesService games{records, device};
+  FileAnalytics analytics;
+  Engine engine;
+};
+
 void PrintTiming(const FrameLoop::Timing& timing, FrameLoop::Clock::time_point start) {
   using Milliseconds = std::chrono::duration<double, std::milli>;
   const auto later_frames = static_cast<double>(std::max<std::int64_t>(timing.frames - 1, 1));
@@ -49,23 +83,16 @@ void Play(const Options& options) {
   const DataFolder data(options.data.empty() ? DataFolder::DefaultPath() : options.data);
   const Settings settings = LoadSettings(data.path(), options.settings);
   // Before the save is opened: news of a damaged one must have somewhere to be shown.
-  Window window(assets_folder / "art/icons/app.svg");
+  const SdlSubsystem video = StartVideo();
+  // Most of a launch is the graphics driver starting, so the game loads meanwhile.
+  auto loading = std::async(std::launch::async, [&] {
+    return std::make_unique<LoadedGame>(assets_folder, data.path(), settings);
+  });
+  Window window(video, assets_folder / "art/icons/app.svg");
+  const std::unique_ptr<LoadedGame> game = loading.get();
 
-  DesktopDisplay display(assets_folder);
-  FileAssets assets(assets_folder);
-  MixerAudio audio(assets_folder);
-  SqliteStorage storage(data.path());
-  DesktopDevice device(settings);
-  CurlWeb network;
-  DeviceTimeWeb web(network, device);
-  SqliteGamesRecords records(GamesServiceFolder(data.path(), settings));
-  LocalGamesService games(records, device);
-  FileAnalytics analytics(data.path(), device);
-
-  Engine engine({display, assets, audio, storage, web, device, games, analytics, settings},
-                BuildScene);
   const FrameLoop::Timing timing =
-      FrameLoop(engine, window, display, audio)
+      FrameLoop(game->engine, window, game->display, game->audio)
           .Run(options.frames.value_or(std::numeric_limits<std::int64_t>::max()));
   if (options.frames) PrintTiming(timing, start);
 }

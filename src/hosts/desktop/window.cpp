@@ -13,6 +13,20 @@ namespace {
 
 constexpr int kIconSide = 128;
 
+// As tall as the screen allows, in steps of half a point to the unit where there is room for that.
+SDL_Point FirstSize() {
+  float scale = 1;
+  SDL_Rect room{};
+  const bool on_screen = std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
+  if (on_screen && SDL_GetDisplayUsableBounds(0, &room) == 0) {
+    const float fitting = static_cast<float>(room.h) * 0.92f / kCanvas.height;
+    scale = fitting < 1 ? fitting : std::floor(fitting * 2) / 2;
+  }
+  return {static_cast<int>(kCanvas.width * scale), static_cast<int>(kCanvas.height * scale)};
+}
+
+}  // namespace
+
 SdlSubsystem StartVideo() {
   // Mouse and fingers are both handled, and neither must be reported again as the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -29,27 +43,14 @@ SdlSubsystem StartVideo() {
                             SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
                             SDL_HINT_OVERRIDE);
   }
-  return SdlSubsystem(SDL_INIT_VIDEO);
-}
-
-// As tall as the screen allows, in steps of half a point to the unit where there is room for that.
-SDL_Point FirstSize() {
-  float scale = 1;
-  SDL_Rect room{};
-  const bool on_screen = std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
-  if (on_screen && SDL_GetDisplayUsableBounds(0, &room) == 0) {
-    const float fitting = static_cast<float>(room.h) * 0.92f / kCanvas.height;
-    scale = fitting < 1 ? fitting : std::floor(fitting * 2) / 2;
-  }
-  return {static_cast<int>(kCanvas.width * scale), static_cast<int>(kCanvas.height * scale)};
-}
-
-}  // namespace
-
-Window::Window(const std::filesystem::path& icon) : video_(StartVideo()) {
-  if (!video_.started()) {
+  SdlSubsystem video(SDL_INIT_VIDEO);
+  if (!video.started()) {
     throw std::runtime_error("there is no display to open a window on; drovik-drive needs none");
   }
+  return video;
+}
+
+Window::Window(const SdlSubsystem& /*video*/, const std::filesystem::path& icon) {
   const SDL_Point size = FirstSize();
   // Asking for OpenGL now spares the renderer from making the window a second time.
   for (const Uint32 graphics : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {

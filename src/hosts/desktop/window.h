@@ -7,11 +7,17 @@
 
 namespace drovik {
 
+// Asks the frame loop to hold the screen saver off.
+inline constexpr Uint32 kKeepAwakeEvent = SDL_USEREVENT;
+
+// Throws std::runtime_error when there is no display.
+SdlSubsystem StartVideo();
+
 // A resizable portrait window, with the canvas as large as fits in its middle.
 class Window final {
  public:
-  // Throws std::runtime_error when there is no display.
-  explicit Window(const std::filesystem::path& icon);
+  // `video` must outlive it. Throws std::runtime_error when it cannot be opened.
+  Window(const SdlSubsystem& video, const std::filesystem::path& icon);
 
   SDL_Renderer* renderer() const { return renderer_.get(); }
   // From the canvas to the window's real pixels.
@@ -22,7 +28,6 @@ class Window final {
   Vec2 PointToCanvas(int x, int y) const;
 
  private:
-  SdlSubsystem video_;
   WindowHandle window_;
   RendererHandle renderer_;
 };

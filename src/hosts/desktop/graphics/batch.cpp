@@ -12,21 +12,21 @@ SDL_Color ToBytes(Color color) {
 }
 
 void Batch::SetTexture(SDL_Texture* texture) {
-  if (texture == texture_) return;
-  Flush();
-  texture_ = texture;
+  if (texture != runs_.back().texture) BeginRun(texture, runs_.back().clip);
 }
 
 void Batch::SetClip(const SDL_Rect& clip) {
-  if (SDL_RectEquals(&clip, &clip_)) return;
-  Flush();
-  clip_ = clip;
-  SDL_RenderSetClipRect(renderer_, &clip_);
+  if (!SDL_RectEquals(&clip, &runs_.back().clip)) BeginRun(runs_.back().texture, clip);
+}
+
+void Batch::BeginRun(SDL_Texture* texture, SDL_Rect clip) {
+  runs_.push_back(
+      {texture, clip, static_cast<int>(vertices_.size()), static_cast<int>(indices_.size())});
 }
 
 int Batch::AddVertex(Vec2 position, SDL_Color color, Vec2 texel) {
   vertices_.push_back({{position.x, position.y}, color, {texel.x, texel.y}});
-  return static_cast<int>(vertices_.size()) - 1;
+  return static_cast<int>(vertices_.size()) - 1 - runs_.back().first_vertex;
 }
 
 void Batch::AddQuad(const Affine& to_pixels, Corners place, Corners texels, SDL_Color color) {
@@ -38,19 +38,20 @@ void Batch::AddQuad(const Affine& to_pixels, Corners place, Corners texels, SDL_
 }
 
 void Batch::Flush() {
-  if (!indices_.empty()) {
-    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+  before_drawing_();
+  const Run last = runs_.back();
+  BeginRun(nullptr, {});  // marks where the last one ends
+  for (auto run = runs_.begin(), next = run + 1; next != runs_.end(); run = next++) {
+    if (run->first_index == next->first_index) continue;
+    SDL_RenderSetClipRect(renderer_, &run->clip);
+    SDL_RenderGeometry(renderer_, run->texture, &vertices_[run->first_vertex],
+                       next->first_vertex - run->first_vertex, &indices_[run->first_index],
+                       next->first_index - run->first_index);
   }
+  SDL_RenderSetClipRect(renderer_, nullptr);
   vertices_.clear();
   indices_.clear();
-}
-
-void Batch::Finish() {
-  SetTexture(nullptr);
-  Flush();
-  clip_ = {};
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  runs_ = {{last.texture, last.clip}};
 }
 
 }  // namespace drovik

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/engine/color.h"
@@ -17,29 +18,40 @@ struct Corners {
 
 SDL_Color ToBytes(Color color);
 
-// Gathers triangles, in pixels, and hands them to SDL in one call for as long as they share a
-// texture and a clip.
+// Gathers a frame's triangles, in pixels. SDL gets them only at the end, since changing a texture
+// that it has begun to draw with would make it stop and finish that first.
 class Batch final {
  public:
-  explicit Batch(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // `before_drawing` runs at each flush, for textures that are still to be filled.
+  Batch(SDL_Renderer* renderer, std::function<void()> before_drawing)
+      : renderer_(renderer), before_drawing_(std::move(before_drawing)) {}
 
   void SetTexture(SDL_Texture* texture);
   void SetClip(const SDL_Rect& clip);
 
-  // Gives the vertex's number, which stays valid until the next flush.
+  // Gives the vertex's number, which stays valid until the texture or the clip changes.
   int AddVertex(Vec2 position, SDL_Color color, Vec2 texel);
   // Four vertices in order around their shape.
   void AddFace(int a, int b, int c, int d) { indices_.insert(indices_.end(), {a, b, c, a, c, d}); }
   void AddQuad(const Affine& to_pixels, Corners place, Corners texels, SDL_Color color);
 
+  // Draws what has been gathered, and keeps the texture and the clip for what follows.
   void Flush();
-  // Flushes and lifts the clip.
-  void Finish();
 
  private:
+  // Triangles that share a texture and a clip, and so take one call.
+  struct Run {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect clip{};
+    int first_vertex = 0;
+    int first_index = 0;
+  };
+
+  void BeginRun(SDL_Texture* texture, SDL_Rect clip);
+
   SDL_Renderer* renderer_;
-  SDL_Texture* texture_ = nullptr;
-  SDL_Rect clip_{};
+  std::function<void()> before_drawing_;
+  std::vector<Run> runs_{Run{}};
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

@@ -1,6 +1,7 @@
 #include "hosts/desktop/graphics/glyph_atlas.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace drovik {
@@ -21,11 +22,19 @@ Vec2 Point(int x, int y) {
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, Fonts& fonts, int side)
-    : fonts_(fonts),
-      side_(side),
-      texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side,
-                                 side)) {
+GlyphAtlas::GlyphAtlas(SDL_Renderer* renderer, Fonts& fonts, int largest_side)
+    : renderer_(renderer), fonts_(fonts), largest_side_(largest_side) {
+  // A quarter of the room holds the first screen, and is that much sooner made.
+  StartAgain(largest_side / 2);
+}
+
+void GlyphAtlas::StartAgain(int side) {
+  entries_.clear();
+  cursor_ = {};
+  row_height_ = 0;
+  if (std::exchange(side_, side) == side) return;
+  texture_.reset(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, side, side));
   SDL_SetTextureBlendMode(texture(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture(), SDL_ScaleModeLinear);
 }
@@ -49,9 +58,8 @@ GlyphAtlas::Entry GlyphAtlas::Add(Batch& batch, const GlyphBitmap& bitmap) {
   }
   if (cursor_.y + height > side_) {
     batch.Flush();
-    entries_.clear();
-    cursor_ = {};
-    row_height_ = 0;
+    StartAgain(largest_side_);
+    batch.SetTexture(texture());
   }
   const SDL_Rect cell{cursor_.x, cursor_.y, width, height};
   cursor_.x += width;

@@ -10,7 +10,7 @@
 namespace drovik {
 
 // One texture that holds the glyphs in use, in white, row under row. When it is full it starts
-// again from empty, so it never grows.
+// again from empty, at its largest side; beyond that it never grows.
 class GlyphAtlas final {
  public:
   // Sizes and outlines are whole multiples of this many pixels, and so are shifts.
@@ -23,19 +23,23 @@ class GlyphAtlas final {
     Corners texels;
   };
 
-  GlyphAtlas(SDL_Renderer* renderer, Fonts& fonts, int side);
+  GlyphAtlas(SDL_Renderer* renderer, Fonts& fonts, int largest_side);
 
-  // Flushes `batch` before overwriting any glyph that it may be waiting to draw.
+  // `batch` must be set to its texture. When the atlas starts again it flushes the batch, and sets
+  // it to the new texture.
   Entry Find(Batch& batch, char32_t code, const GlyphStyle& style);
 
   SDL_Texture* texture() const { return texture_.get(); }
-  int side() const { return side_; }
+  int largest_side() const { return largest_side_; }
 
  private:
   Entry Add(Batch& batch, const GlyphBitmap& bitmap);
+  void StartAgain(int side);
 
+  SDL_Renderer* renderer_;
   Fonts& fonts_;
-  int side_;
+  int largest_side_;
+  int side_ = 0;
   TextureHandle texture_;
   std::unordered_map<std::uint64_t, Entry> entries_;
   SDL_Point cursor_{};

@@ -12,8 +12,10 @@ using Kind = DrawCommand::Kind;
 
 constexpr SDL_Color kSurround{0x1d, 0x16, 0x26, 255};
 
+// No power of two: for those a software driver compiles shaders of their own, which delays the
+// launch.
 int AtlasSide(float canvas_scale) {
-  return canvas_scale > 1.3f ? 2048 : 1024;
+  return canvas_scale > 1.3f ? 2040 : 1020;
 }
 
 // Room for about seven canvases of sprites, within fixed limits.
@@ -40,7 +42,7 @@ bool CanBeSeen(const DrawCommand& command) {
 }  // namespace
 
 void Renderer::Draw(const DrawList& list, const Affine& view, Motion motion) {
-  if (!atlas_ || atlas_->side() != AtlasSide(view.a)) {
+  if (!atlas_ || atlas_->largest_side() != AtlasSide(view.a)) {
     atlas_.emplace(sdl_, display_.fonts(), AtlasSide(view.a));
   }
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
@@ -49,7 +51,7 @@ void Renderer::Draw(const DrawList& list, const Affine& view, Motion motion) {
   for (const DrawCommand& command : list) {
     if (CanBeSeen(command)) Paint(command, view, motion);
   }
-  batch_.Finish();
+  batch_.Flush();
   sprites_.EndFrame(SpriteBudget(view.a));
   stillness_.EndFrame();
 }

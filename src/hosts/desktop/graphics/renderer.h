@@ -20,7 +20,10 @@ class Renderer final {
   };
 
   Renderer(SDL_Renderer* sdl, DesktopDisplay& display)
-      : sdl_(sdl), display_(display), batch_(sdl), sprites_(sdl, display) {}
+      : sdl_(sdl),
+        display_(display),
+        sprites_(sdl, display),
+        batch_(sdl, [this] { sprites_.FillTextures(); }) {}
 
   // Covers the whole target. `view` maps the canvas to its pixels.
   void Draw(const DrawList& list, const Affine& view, Motion motion = Motion::Animated);
@@ -33,8 +36,8 @@ class Renderer final {
 
   SDL_Renderer* sdl_;
   DesktopDisplay& display_;
-  Batch batch_;
   SpritePainter sprites_;
+  Batch batch_;
   std::optional<GlyphAtlas> atlas_;
   Stillness stillness_;
 };

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "hosts/desktop/handle.h"
 
 namespace drovik {
@@ -18,8 +20,9 @@ class SdlSubsystem final {
   ~SdlSubsystem() {
     if (started_) SDL_QuitSubSystem(part_);
   }
-  SdlSubsystem(const SdlSubsystem&) = delete;
-  SdlSubsystem& operator=(const SdlSubsystem&) = delete;
+  SdlSubsystem(SdlSubsystem&& other) noexcept
+      : part_(other.part_), started_(std::exchange(other.started_, false)) {}
+  SdlSubsystem& operator=(SdlSubsystem&&) = delete;
 
   bool started() const { return started_; }
 

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "hosts/desktop/graphics/svg.h"
-
 namespace drovik {
 namespace {
 
+constexpr int kBytesPerPixel = 4;
 constexpr float kLongestSide = 3072;
 // Below this width nobody can tell how well a passing picture was filtered.
 constexpr int kTinyWidth = 24;
@@ -36,9 +35,8 @@ void SpritePainter::Paint(Batch& batch, const DrawCommand& command, const Placem
   if (!raster.texture) return;
 
   const Rect& source = command.source;
-  const auto texel = [&](float x, float y) {
-    return Vec2{std::clamp(x, 0.f, 1.f) * raster.extent.x,
-                std::clamp(1 - y, 0.f, 1.f) * raster.extent.y};
+  const auto texel = [](float x, float y) {
+    return Vec2{std::clamp(x, 0.f, 1.f), std::clamp(1 - y, 0.f, 1.f)};
   };
   const Corners texels{texel(source.left(), source.top()), texel(source.right(), source.bottom())};
   Corners place{{command.rect.left(), command.rect.top()},
@@ -50,6 +48,22 @@ void SpritePainter::Paint(Batch& batch, const DrawCommand& command, const Placem
   }
   batch.SetTexture(raster.texture.get());
   batch.AddQuad(to_pixels, place, texels, ToBytes(command.color));
+}
+
+void SpritePainter::FillTextures() {
+  for (Order& order : orders_) {
+    const SurfaceHandle picture = order.picture.get();
+    SDL_Point size{};
+    SDL_QueryTexture(order.texture, nullptr, nullptr, &size.x, &size.y);
+    // The picture's size is rounded up, which may add a nearly clear row or column to leave out.
+    if (picture && picture->w >= size.x && picture->h >= size.y) {
+      SDL_UpdateTexture(order.texture, nullptr, picture->pixels, picture->pitch);
+    } else {
+      const std::vector<Uint32> clear(static_cast<std::size_t>(size.x) * size.y);
+      SDL_UpdateTexture(order.texture, nullptr, clear.data(), size.x * kBytesPerPixel);
+    }
+  }
+  orders_.clear();
 }
 
 void SpritePainter::EndFrame(std::size_t budget) {
@@ -87,19 +101,15 @@ SpritePainter::Raster& SpritePainter::Rasterize(SpriteId sprite, int width) {
   if (!added) return raster;
   ++rasterized_;
   const DesktopDisplay::SpriteFile& file = *display_.FileOf(sprite);
-  const SurfaceHandle surface = RasterizeSvg(file.path, width);
-  if (!surface) return raster;
-  raster.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  const float down = static_cast<float>(width) * file.size.y / file.size.x;
+  const int height = std::max(1, static_cast<int>(std::lround(down)));
+  raster.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                         SDL_TEXTUREACCESS_STATIC, width, height));
   if (!raster.texture) return raster;
   SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(raster.texture.get(), SDL_BLENDMODE_BLEND);
-
-  // The surface's size is rounded up, which may add a nearly clear row or column.
-  const auto across = static_cast<float>(width);
-  const float down = std::max(1.f, std::round(across * file.size.y / file.size.x));
-  raster.extent = {std::min(1.f, across / static_cast<float>(surface->w)),
-                   std::min(1.f, down / static_cast<float>(surface->h))};
-  raster.bytes = static_cast<std::size_t>(surface->pitch) * surface->h;
+  orders_.push_back({raster.texture.get(), workers_.Order(file.path, width)});
+  raster.bytes = static_cast<std::size_t>(width) * height * kBytesPerPixel;
   bytes_ += raster.bytes;
   return raster;
 }

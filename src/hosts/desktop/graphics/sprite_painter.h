@@ -2,13 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "hosts/desktop/desktop_display.h"
 #include "hosts/desktop/graphics/batch.h"
 #include "hosts/desktop/graphics/placement.h"
 #include "hosts/desktop/graphics/sdl_handles.h"
+#include "hosts/desktop/graphics/svg_workers.h"
 
 namespace drovik {
 
@@ -20,6 +23,8 @@ class SpritePainter final {
       : renderer_(renderer), display_(display) {}
 
   void Paint(Batch& batch, const DrawCommand& command, const Placement& placement);
+  // Waits for the pictures that Paint has ordered. Until then their textures must not be drawn.
+  void FillTextures();
   // Drops the textures that have gone unused for longest, until the rest fit in `budget` bytes.
   void EndFrame(std::size_t budget);
 
@@ -28,10 +33,14 @@ class SpritePainter final {
 
  private:
   struct Raster {
-    TextureHandle texture;  // null when the file could not be read
-    Vec2 extent;            // the share of the texture that the picture fills
+    TextureHandle texture;  // null when it could not be made
     std::size_t bytes = 0;
     std::uint64_t last_used = 0;
+  };
+
+  struct Order {
+    SDL_Texture* texture;
+    std::future<SurfaceHandle> picture;
   };
 
   Raster& Choose(SpriteId sprite, int width, bool exact);
@@ -40,6 +49,8 @@ class SpritePainter final {
   SDL_Renderer* renderer_;
   const DesktopDisplay& display_;
   std::map<std::pair<SpriteId, int>, Raster> rasters_;  // by sprite and width in pixels
+  SvgWorkers workers_;
+  std::vector<Order> orders_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
   int rasterized_ = 0;
