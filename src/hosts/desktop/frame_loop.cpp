@@ -62,7 +62,7 @@ void FrameLoop::RunFrame() {
   renderer_.Draw(list_, window_.View());
   SDL_RenderFlush(window_.renderer());
   const Clock::time_point drawn = Clock::now();
-  SDL_RenderPresent(window_.renderer());
+  window_.Present();
 
   if (timing_.frames++ == 0) {
     timing_.first_shown = Clock::now();

@@ -13,12 +13,15 @@ namespace {
 
 constexpr int kIconSide = 128;
 
+bool IsOnScreen() {
+  return std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
+}
+
 // As tall as the screen allows, in steps of half a point to the unit where there is room for that.
 SDL_Point FirstSize() {
   float scale = 1;
   SDL_Rect room{};
-  const bool on_screen = std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
-  if (on_screen && SDL_GetDisplayUsableBounds(0, &room) == 0) {
+  if (IsOnScreen() && SDL_GetDisplayUsableBounds(0, &room) == 0) {
     const float fitting = static_cast<float>(room.h) * 0.92f / kCanvas.height;
     scale = fitting < 1 ? fitting : std::floor(fitting * 2) / 2;
   }
@@ -66,6 +69,16 @@ Window::Window(const SdlSubsystem& /*video*/, const std::filesystem::path& icon)
     SDL_SetWindowIcon(window_.get(), picture.get());
   }
   SDL_StopTextInput();
+}
+
+void Window::Present() const {
+  SDL_RenderPresent(renderer());
+  if (IsOnScreen()) return;
+  // With no screen to wait for, the driver would queue frames by the dozen instead of drawing them.
+  // Asking for a pixel makes it finish this one.
+  const SDL_Rect corner{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderReadPixels(renderer(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof(pixel));
 }
 
 Affine Window::View() const {

@@ -20,6 +20,8 @@ class Window final {
   Window(const SdlSubsystem& video, const std::filesystem::path& icon);
 
   SDL_Renderer* renderer() const { return renderer_.get(); }
+  // Shows what has been drawn.
+  void Present() const;
   // From the canvas to the window's real pixels.
   Affine View() const;
   // `share` runs from (0, 0) at the window's top left to (1, 1).
