@@ -2,6 +2,11 @@
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                     -Wno-missing-field-initializers)
 
+# When it optimises, g++ 12 sees overlapping copies in plain assignments to strings.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options($<$<CONFIG:Release>:-Wno-restrict>)
+endif()
+
 if(DROVIK_WERROR)
   add_compile_options(-Werror)
 endif()
