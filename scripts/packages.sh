@@ -2,7 +2,7 @@
 # The Debian packages that the commands need, and a way to install them. Source it, then name the
 # lists that you need, and any other packages:
 #
-#   install_packages "${GAME_PACKAGES[@]}" libbenchmark-dev
+#   install_packages "${GAME_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
 
 # To build and play the desktop game.
 GAME_PACKAGES=(
@@ -13,8 +13,11 @@ GAME_PACKAGES=(
   fonts-dosis fonts-noto-cjk ca-certificates xdg-utils
 )
 
+# On top of those, for ./bench.
+BENCH_PACKAGES=(libbenchmark-dev)
+
 # On top of those, for ./test.
-CHECK_PACKAGES=(libgtest-dev libgmock-dev clang-format gettext tzdata)
+CHECK_PACKAGES=(libgtest-dev libgmock-dev clang-format gettext tzdata "${BENCH_PACKAGES[@]}")
 
 # To build and serve the site for phones. Node may have come from elsewhere than Debian.
 WEB_PACKAGES=(

@@ -13,6 +13,7 @@ const STREET = [300, 450];
 const median = (numbers) => numbers.sort((a, b) => a - b)[numbers.length >> 1];
 
 function report(what, figure, unit, target = '', met = true) {
+  if (!met) process.exitCode = 1;
   const verdict = target && `${target.padEnd(16)}${met ? 'met' : 'MISSED'}`;
   console.log(`${what.padEnd(52)}${figure.padStart(7)} ${unit.padEnd(6)}${verdict}`.trimEnd());
 }

@@ -54,8 +54,6 @@ class Player final {
   Engine& engine() { return engine_; }
 
  private:
-  std::vector<Object*> AllShown(std::string_view name);
-
   SimulatedDevice& device_;
   Engine engine_;
   DrawList picture_;
