@@ -17,7 +17,10 @@ GAME_PACKAGES=(
 BENCH_PACKAGES=(libbenchmark-dev)
 
 # On top of those, for ./test.
-CHECK_PACKAGES=(libgtest-dev libgmock-dev clang-format gettext tzdata "${BENCH_PACKAGES[@]}")
+CHECK_PACKAGES=(
+  libgtest-dev libgmock-dev clang-format gettext tzdata clang-19 libclang-rt-19-dev
+  "${BENCH_PACKAGES[@]}"
+)
 
 # To build and serve the site for phones. Node may have come from elsewhere than Debian.
 WEB_PACKAGES=(

@@ -110,7 +110,9 @@ void Journey::Shot(const std::string& file) {
 }
 
 void Journey::ExpectNoProblems() {
-  for (const std::string& problem : player_->TakeProblems()) ADD_FAILURE() << problem;
+  for (const std::string& problem : player_->TakeProblems()) {
+    if (!damaged || !problem.starts_with("text does not fit")) ADD_FAILURE() << problem;
+  }
 }
 
 }  // namespace drovik

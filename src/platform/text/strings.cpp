@@ -43,7 +43,10 @@ char32_t TakeCharacter(std::string_view& text) {
     code = code << 6 | (text.front() & 0x3f);
     text.remove_prefix(1);
   }
-  return code <= 0x10ffff ? code : kReplacement;
+  constexpr char32_t kLowestOfLength[] = {0x80, 0x800, 0x10000};
+  const bool is_surrogate = code >= 0xd800 && code <= 0xdfff;
+  const bool valid = code >= kLowestOfLength[length - 2] && code <= 0x10ffff && !is_surrogate;
+  return valid ? code : kReplacement;
 }
 
 void AppendCharacter(std::string& text, char32_t code) {

@@ -1,5 +1,6 @@
 #include "services/savecopy/cloud_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -39,6 +40,11 @@ class Records final {
 struct Formatter {
   std::string operator()(const std::string& text) const { return text; }
   std::string operator()(bool flag) const { return flag ? "1" : "0"; }
+  std::string operator()(double number) const {
+    // Rounded to the text's 15 digits, anything above this would be too large to read back.
+    constexpr double kLargest = 1.79769313486231e308;
+    return ToText(std::isfinite(number) ? std::clamp(number, -kLargest, kLargest) : number);
+  }
   std::string operator()(auto number) const { return ToText(number); }
 };
 

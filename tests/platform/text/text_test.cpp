@@ -98,7 +98,10 @@ TEST(RichText, TagsNestAndAnythingElseIsText) {
   for (const char* literal : {"1 < 2 > 0", "</b>", "<color=mauve>", "<size=-1>", "한<"}) {
     EXPECT_EQ(PlainText(literal), literal);
   }
-  EXPECT_EQ(PlainText("\xe4\xb8"), "\uFFFD");
+  // Cut short, half of a surrogate pair, and a zero spelt at length.
+  for (const char* bad : {"\xe4\xb8", "\xed\xb0\xb0", "\xc0\x80"}) {
+    EXPECT_EQ(PlainText(bad), "\uFFFD");
+  }
 }
 
 TEST(Localization, ReadsCataloguesParametersAndLocales) {

@@ -88,6 +88,12 @@ TEST_F(CloudText, ValuesComeBackToTheFormatsPrecision) {
   EXPECT_FALSE(plain.Has("nowpriceP8"));
 }
 
+TEST_F(CloudText, TheLargestNumberDoesNotSpoilTheCopy) {
+  second.SetDouble("brick", std::numeric_limits<double>::max());
+  Restore(Write());
+  EXPECT_GT(second.GetDouble("brick"), 1.79e308);
+}
+
 TEST_F(CloudText, AnAbsentKeyIsDeletedLiveAndInTheFirstSlotOnly) {
   for (const char* key : {"cash", "slot0_cash", "slot1_cash"}) plain.SetInt(key, 9);
   plain.SetString("slot2_ExitTime", "then");

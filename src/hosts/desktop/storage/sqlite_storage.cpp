@@ -21,13 +21,21 @@ bool HasContent(const fs::path& path) {
   return fs::exists(path) && fs::file_size(path) > 0;
 }
 
+// SQLite reads the missing end of a page as zeros, which can pass for sound values. While there is
+// a log, such a page may only be one that a full disk kept it from copying out of there.
+bool IsCutShort(Database& database, const fs::path& path) {
+  Statement page_size = database.Prepare("PRAGMA page_size");
+  return !HasContent(WithSuffix(path, "-wal")) && page_size.Step() &&
+         fs::file_size(path) % static_cast<std::uintmax_t>(page_size.Integer(0)) != 0;
+}
+
 // Empty when the file is damaged.
 std::optional<Entries> Read(const fs::path& path, Database::Access access) {
   try {
     Database database(path, access);
     database.SetPatience(2000);
     Statement check = database.Prepare("PRAGMA quick_check(1)");
-    if (!check.Step() || check.Text(0) != "ok") return std::nullopt;
+    if (!check.Step() || check.Text(0) != "ok" || IsCutShort(database, path)) return std::nullopt;
     return ReadPrefs(database);
   } catch (const DatabaseError& error) {
     if (error.is_damage()) return std::nullopt;
