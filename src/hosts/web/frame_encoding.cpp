@@ -51,6 +51,18 @@ bool CanBeSeen(const DrawCommand& command) {
   return !command.rect.empty() && map.Bounds(command.rect).Overlaps(command.clip);
 }
 
+bool HidesCanvas(const DrawCommand& command) {
+  const Affine& map = command.transform;
+  return command.kind == Kind::RoundRect && command.color.a >= 1 && command.radius <= 0 &&
+         map.b == 0 && map.c == 0 && map.Bounds(command.rect).Intersection(command.clip) == kCanvas;
+}
+
+// What goes on behind a screen such as the battery saver must not wake the painter.
+std::span<const DrawCommand> Uncovered(const DrawList& list) {
+  const auto cover = std::find_if(list.rbegin(), list.rend(), HidesCanvas);
+  return {cover == list.rend() ? list.begin() : cover.base() - 1, list.end()};
+}
+
 // The run's opacity is left out of its key, so a fading text is rasterised once.
 void PutGlyphs(const DrawCommand& command, Writer& out) {
   float* const key = out.Skip(kKeyLength);
@@ -93,13 +105,14 @@ void PutCommand(const DrawCommand& command, Writer& out) {
 }  // namespace
 
 void EncodeFrame(const DrawList& list, std::vector<float>& frame) {
+  const std::span<const DrawCommand> commands = Uncovered(list);
   std::size_t room = 0;
-  for (const DrawCommand& command : list) {
+  for (const DrawCommand& command : commands) {
     room += kMostPerCommand + kPerGlyph * command.glyphs.size();
   }
   frame.resize(room);
   Writer out(frame.data());
-  for (const DrawCommand& command : list) {
+  for (const DrawCommand& command : commands) {
     if (CanBeSeen(command)) PutCommand(command, out);
   }
   frame.resize(out.next() - frame.data());
