@@ -31,6 +31,10 @@ export class Desktop {
   // `rows` is a save that holds only numbers.
   constructor(rows = []) {
     if (rows.length > 0) writeSave(path.join(this.#folder, 'save.db'), rows);
+    this.#start();
+  }
+
+  #start() {
     this.#driver = spawn(DRIVER, ['--data', this.#folder], { stdio: ['pipe', 'pipe', 'ignore'] });
     this.#answers = createInterface(this.#driver.stdout)[Symbol.asyncIterator]();
   }
@@ -85,9 +89,20 @@ export class Desktop {
     return fs.readFileSync(file);
   }
 
-  async close() {
+  async #stop() {
     this.#driver.stdin.end();
-    if (this.#driver.exitCode === null) await once(this.#driver, 'close');
+    if ((this.#driver.exitCode ?? this.#driver.signalCode) === null)
+      await once(this.#driver, 'close');
+  }
+
+  async restartWithoutSave() {
+    await this.#stop();
+    fs.rmSync(path.join(this.#folder, 'save.db'));
+    this.#start();
+  }
+
+  async close() {
+    await this.#stop();
     fs.rmSync(this.#folder, { recursive: true });
   }
 }

@@ -166,3 +166,23 @@ journey('asks the time server that the settings name', [], async (phone) => {
     return (await tab.stored('ExitTime'))?.startsWith('07/04/2031');
   }, "the server's time is stored");
 });
+
+journey('the cloud copy outlasts the save', withGold(5000), async (phone, desktop) => {
+  async function useCloud(...controls) {
+    const tab = await phone.open();
+    await desktop.clearStreetWith(tab);
+    for (const name of ['OnClickMainMenuBtn:b_Option', 'OpenSaveOption', ...controls]) {
+      await desktop.tapWith(tab, name);
+    }
+    return tab;
+  }
+  const first = await useCloud('Cloud/OnClickSave', 'OnClickConfirmSave');
+  await until(() => first.stored('CloudSaveTime'), 'the copy is made');
+  await first.setHidden(true);
+  await first.page.evaluate(() => localStorage.removeItem('drovik.save'));
+  await first.page.close();
+
+  await desktop.restartWithoutSave();
+  const second = await useCloud('Cloud/OnClickLoad', 'OnClickConfirmLoad');
+  await until(async () => (await second.stored('gold')) >= 5000, 'the gold is back');
+});
