@@ -19,7 +19,6 @@ namespace {
 
 using Opened = std::optional<SavedGameInfo>;
 
-constexpr Color kUnavailable{0.5f, 0.5f, 0.5f, 1};
 constexpr float kMessageSeconds = 5;
 
 void SetState(Button& button, bool ready, std::string label) {
@@ -58,7 +57,7 @@ void CloudSave::OnFetched(const Opened& info) {
 
 void CloudSave::EnableLoading(bool on) {
   loadButtonFromCloud->SetInteractable(on);
-  loadButtonFromCloud->image->color = on ? kWhite : kUnavailable;
+  loadButtonFromCloud->image->color = on ? kWhite : kGrey;
 }
 
 void CloudSave::OnClickSave() {

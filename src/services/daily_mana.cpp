@@ -102,8 +102,11 @@ Routine DailyMana::Cor_DailyProcess() {
 
 void DailyMana::SetDuration(float seconds) {
   duration = std::max(seconds, 0.0f);
-  PlainStore().SetFloat(kRemainKey, duration);
-  PlainStore().Flush();
+  // A revival deletes the key, and this scene runs on until its animation has ended.
+  if (Game().MaySave()) {
+    PlainStore().SetFloat(kRemainKey, duration);
+    PlainStore().Flush();
+  }
 
   const bool ready = duration == 0;
   notice->SetShown(ready);

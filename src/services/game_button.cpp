@@ -13,9 +13,6 @@
 namespace drovik {
 namespace {
 
-// The save copies and the clear-all know this many visit keys.
-constexpr int kMaxGames = 7;
-
 std::string VisitKey(int index) {
   return Key("moreGames_", index);
 }
@@ -45,7 +42,7 @@ void GameButton::OnClickGoToGame() const {
 std::vector<GameButton> ListedGames() {
   const Settings& set = Host().settings;
   std::vector<GameButton> games;
-  for (int index = 0; index < kMaxGames; ++index) {
+  for (int index = 0; index < GameButton::kMaxGames; ++index) {
     const std::string entry = Key(settings::kMoreGamesPrefix, index);
     if (!set.Has(entry + ".id")) break;
     const int mana = std::max(ParseInt(set.Text(entry + ".mana")).value_or(0), 0);

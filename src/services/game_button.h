@@ -7,6 +7,9 @@ namespace drovik {
 
 // One game of the more-games list. The first visit to its store page pays mana.
 struct GameButton {
+  // The save copies and the clear-all know this many visit keys.
+  static constexpr int kMaxGames = 7;
+
   std::string _gameID_AOS;  // the end of its store address
   int _myIndex = 0;         // of its visit key
   int _manaCnt = 0;

@@ -1,6 +1,7 @@
 #include "services/leader_board.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "core/game_manager.h"
@@ -74,13 +75,15 @@ void LeaderBoard::SendBoardScore() {
 }
 
 void LeaderBoard::ShowAfterCheck(int board) {
-  Timers().AddCheckNetworkEvent(*this, [board] {
-    AccountManager::Instance()->WhenSignedIn([board] {
-      Report(board);
-      Game().ObjMgr().ShowMessage(PrefebList::Leaderboard(board));
-    });
-  });
+  Timers().AddCheckNetworkEvent(*this, [board] { ShowLeaderBoard(board); });
   Timers().CheckNetwork();
+}
+
+void LeaderBoard::ShowLeaderBoard(int board) {
+  AccountManager::Instance()->WhenSignedIn([board] {
+    Report(board);
+    Game().ObjMgr().ShowMessage(PrefebList::Leaderboard(board));
+  });
 }
 
 }  // namespace drovik

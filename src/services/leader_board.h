@@ -32,6 +32,8 @@ class LeaderBoard final : public Component {
 
  private:
   void ShowAfterCheck(int board);
+  // Signs in if need be, reports that one score and opens its board.
+  static void ShowLeaderBoard(int board);
 };
 
 }  // namespace drovik

@@ -17,16 +17,11 @@ class BonusJourney : public Journey {
     SeedPlain("ExitTime", device.Now().ToText());
     SeedPlain("lastConnectTime", device.Now().ToText());
   }
-
-  void Open(std::string_view button) {
-    Tap(button);
-    Wait(0.4);
-  }
 };
 
 TEST_F(BonusJourney, FreeManaHasADailyLimitAndACoolDown) {
   Start();
-  Open("OnClickMainMenuBtn:m_Shop");
+  Press({"OnClickMainMenuBtn:m_Shop"});
   Tap("OnClickAds:0", 10);
   EXPECT_EQ(Game().click->Mana(), 10);
   EXPECT_EQ(TextOf("OnClickAds:0"), Tr("mana1") + " 10/10");
@@ -39,13 +34,13 @@ TEST_F(BonusJourney, FreeManaHasADailyLimitAndACoolDown) {
   EXPECT_GE(Game().click->Mana(), 13);
   EXPECT_FALSE(CanPress("OnClickAds:6"));
   Restart(1800);
-  Open("OnClickMainMenuBtn:m_Shop");
+  Press({"OnClickMainMenuBtn:m_Shop"});
   EXPECT_TRUE(CanPress("OnClickAds:6"));
 }
 
 TEST_F(BonusJourney, SixTopUpsDoubleTheGoldUntilTheTimeRunsOut) {
   Start();
-  Open("OnClickBuffBtn");
+  Press({"OnClickBuffBtn"});
   Tap("OnClickWatchAdBtn", 3);
   EXPECT_EQ(TextOf("OnClickBuffBtn/Factor"), "x1.5");
   EXPECT_TRUE(IsShown("Check3") && !IsShown("Check4"));
@@ -65,7 +60,7 @@ TEST_F(BonusJourney, SixTopUpsDoubleTheGoldUntilTheTimeRunsOut) {
 TEST_F(BonusJourney, TheDaysGiftsAreCountedAcrossRestarts) {
   SeedPlain("Daily", 29);
   Start();
-  Open(kGiftButton);
+  Press({kGiftButton});
   Tap("PlayReward");
   EXPECT_GT(Game().click->Mana() + Game().click->GoldMana(), 0);
   Wait(0.1);
@@ -77,12 +72,12 @@ TEST_F(BonusJourney, TheDaysGiftsAreCountedAcrossRestarts) {
   EXPECT_NEAR(PlainStore().GetFloat("Remain"), 399, 2);
   Restart(400);
   Wait(0.1);
-  Open(kGiftButton);
+  Press({kGiftButton});
   EXPECT_FALSE(IsShown("DailyGift"));
 
   Restart(86'400);
   Wait(0.1);
-  Open(kGiftButton);
+  Press({kGiftButton});
   EXPECT_EQ(TextOf("DailyGift/Panel/Left"), "Gifts left today: 30");
 }
 
@@ -92,13 +87,25 @@ TEST_F(BonusJourney, ALateServerTimeDoesNotUndoAGiftTakenMeanwhile) {
   web.stalled = true;
   SeedPlain("Daily", 7);
   Start();
-  Open(kGiftButton);
+  Press({kGiftButton});
   Tap("PlayReward");
   EXPECT_EQ(PlainStore().GetInt("Daily"), 8);
   web.stalled = false;
   Wait(1);
   EXPECT_EQ(PlainStore().GetInt("Daily"), 1);
   EXPECT_GT(PlainStore().GetFloat("Remain"), 590);
+}
+
+TEST_F(BonusJourney, ARevivalEndsTheWaitForTheGift) {
+  SeedPlain("ceocount", 300);
+  SeedPlain("Remain", 500.0f);
+  Start();
+  Press({"OnClickMainMenuBtn:m_Revival"});
+  Press({"OnClickRevival"});
+  Tap("OnClickRevive");
+  Wait(5);
+  EXPECT_EQ(Game().d_Revival.ReviveCount, 1);
+  EXPECT_TRUE(CanPress(kGiftButton));
 }
 
 TEST(DailyGift, RollsFallIntoTheirBands) {

@@ -11,10 +11,7 @@ using Service = LocalGamesService::Operation;
 
 class LeaderboardJourney : public DungeonJourney {
  protected:
-  void OpenBoards() {
-    Tap("OnClickMainMenuBtn:b_Ranking");
-    Wait(0.4);
-  }
+  void OpenBoards() { Press({"OnClickMainMenuBtn:b_Ranking"}); }
 };
 
 TEST(Leaderboard, CountsTheDigitsOfAnyGold) {

@@ -9,12 +9,7 @@ namespace {
 
 class PromotionsJourney : public Journey {
  protected:
-  void OpenMoreGames() {
-    for (const char* button : {"OnClickMainMenuBtn:b_Option", "OpenMoreGames"}) {
-      Tap(button);
-      Wait(0.4);
-    }
-  }
+  void OpenMoreGames() { Press({"OnClickMainMenuBtn:b_Option", "OpenMoreGames"}); }
 };
 
 TEST_F(PromotionsJourney, TheStartNoticeWaitsItsTurnAndComesUntilTickedOff) {

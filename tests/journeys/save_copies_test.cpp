@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/game_manager.h"
 #include "core/state/save.h"
 #include "platform/text/strings.h"
@@ -13,12 +15,6 @@ using Service = LocalGamesService::Operation;
 
 class SaveCopiesJourney : public Journey {
  protected:
-  void Press(std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons) {
-      Tap(button);
-      Wait(0.4);
-    }
-  }
   void OpenSaves() { Press({"OnClickMainMenuBtn:b_Option", "OpenSaveOption"}); }
   void SaveToCloud() { Press({"Cloud/OnClickSave", "OnClickConfirmSave"}); }
   void LoadFromCloud() { Press({"Cloud/OnClickLoad", "OnClickConfirmLoad"}); }
@@ -91,6 +87,24 @@ TEST_F(SaveCopiesJourney, ALateGameComesBackFromASlotAfterAClearAll) {
   EXPECT_EQ(Holdings(), saved);
   EXPECT_EQ(PlainStore().GetInt("saveSyncSlot", -1), 0);
   EXPECT_EQ(PlainStore().GetInt("slot2_ceocount", -1), 0);
+}
+
+// A key that the table lacks, or lists with another type, would be lost without a word.
+TEST_F(SaveCopiesJourney, TheKeyTableKnowsAllThatTheGameStores) {
+  StartLateGame();
+  Wait(11);
+  Restart();
+  auto unlisted = storage.values;
+  for (const ProgressKey& key : KeyTable()) {
+    if (const auto stored = unlisted.extract({key.store, key.name})) {
+      EXPECT_EQ(stored.mapped().index(), key.zero.index()) << key.name;
+    }
+  }
+  std::set<std::string> names;
+  for (const auto& [place, value] : unlisted) names.insert(place.second);
+  // The copies leave these with the device.
+  EXPECT_EQ(names, (std::set<std::string>{"AgreeLogin", "Daily", "Fashionistar", "ShopCooltime",
+                                          "ShowRatePopup", "inventoryOpen", "lastConnectTime"}));
 }
 
 TEST_F(SaveCopiesJourney, SwitchingKeepsTheGameLeftEvenWithoutGold) {

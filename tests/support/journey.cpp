@@ -79,6 +79,13 @@ void Journey::Tap(std::string_view name, int times) {
   ExpectNoProblems();
 }
 
+void Journey::Press(std::initializer_list<std::string_view> names) {
+  for (const std::string_view name : names) {
+    Tap(name);
+    Wait(0.4);
+  }
+}
+
 void Journey::Hold(std::string_view name, double seconds) {
   EXPECT_TRUE(player_->Hold(name, seconds)) << "no finger can reach " << name;
   ExpectNoProblems();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ class Journey : public testing::Test {
   void Wait(double seconds);
   // These fail the test when no finger can reach a control whose path ends with `name`.
   void Tap(std::string_view name, int times = 1);
+  // Taps each in turn, and gives the window that it opens time to spring up.
+  void Press(std::initializer_list<std::string_view> names);
   void Hold(std::string_view name, double seconds);
   void Back();
 

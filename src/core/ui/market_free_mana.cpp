@@ -10,12 +10,6 @@
 #include "services/ad_admob.h"
 
 namespace drovik {
-namespace {
-
-constexpr Color kCoolingDown{0.5f, 0.5f, 0.5f, 1};
-constexpr Color kReady = Color::Hex(0xffeb04);
-
-}  // namespace
 
 void Market::CheckMana1AdCnt() {
   const int taken = GameSave()._mana1Cnt;
@@ -28,7 +22,7 @@ void Market::SetTimeText() {
   const int seconds = Game().cooltimeMgr->_coolTime;
   const bool ready = seconds <= 0;
   for (const Ref<Object>& mark : _markObjs) mark->SetShown(ready);
-  _adReward2Btn->image->color = ready ? kReady : kCoolingDown;
+  _adReward2Btn->image->color = ready ? kYellow : kGrey;
   _adReward2Btn->SetInteractable(ready);
   _adReward2Btn->label->SetText(ready ? Tr("mana35") : MinutesAndSeconds(seconds, 2));
 }

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "core/config.h"
+#include "income/alba_data.h"
 #include "platform/engine/store.h"
+#include "remodel/data_remodeling.h"
+#include "services/game_button.h"
 
 namespace drovik {
 namespace {
@@ -57,7 +60,8 @@ std::vector<Row> Rows() {
   // clang-format off
   return {
       {{PlainFloat({"gold"}), PlainInt({"ceocount"}), PlainFloat({"ceocost"})}},
-      {{NumberedOneHigher(PlainInt({"count"})), SecondDouble({"albaTrainingExp"}),
+      {{NumberedOneHigher(PlainInt({AlbaData::albaDefaultLevelKeys})),
+        SecondDouble({"albaTrainingExp"}),
         SecondInt({"albaTrainingLv", "albaTrainingGpsLv", "albaTrainingAutoTime"}),
         SecondFloat({"albaTrainingGetExpTime"})}, 0, ALBA_CNT},
       {{PlainInt({"counter"}), PlainFloat({"coster"})}, 1, LAND_CNT},
@@ -68,7 +72,8 @@ std::vector<Row> Rows() {
       {{PlainFloat({"nowpriceP"})}, 1, PICTURE_CNT},
       {{PlainFloat({"nowpriceP"})}, 8, 8, WrittenOnly},
       {{PlainFloat({"nowpriceMna"})}, 1, MNA_CNT},
-      {{PlainFloat({"nowprice20Alba"}), PlainInt({"count20alba"})}, 1, ALBA_CNT},
+      {{PlainFloat({Alba20Data::alba20PriceKeys}),
+        PlainInt({Alba20Data::alba20DefaultLevelKeys})}, 1, ALBA_CNT},
       {{PlainInt({"countCity"})}, 1, CITY_CNT},
       {{PlainInt({"rating", "friendSoge", "likeFacebook", "cash", "cashSuper", "bg", "otjang",
                   "countTreasure", "hideTreasure", "countDosa1", "countDosa2", "countDosa3",
@@ -95,13 +100,14 @@ std::vector<Row> Rows() {
         PlainInt({"AUTO"}), PlainFloat({"dosaCooltime"}), PlainText({"ExitTime"})}},
       {{SecondInt({"skillLv"})}, 0, SKILL_CNT},
       {{SecondInt({"buffSecond", "buffAdCnt", "mana1Cnt"})}},
-      {{SecondInt({"moreGames_"})}, 0, 7, CloudOnly},
+      {{SecondInt({"moreGames_"})}, 0, GameButton::kMaxGames, CloudOnly},
       {{SecondBool({"isLandSaleByPet"})}, 0, LAND_CNT},
       {{SecondBool({"isArtSaleByPet"})}, 0, PICTURE_CNT},
       {{SecondBool({"isAlba20SaleByPet"})}, 0, ALBA_CNT},
       {{SecondBool({"isCompanySaleByPet"})}, 0, MNA_CNT},
       {{SecondBool({"isRemodeling"}), SecondInt({"remodelingType"}), SecondDouble({"brick"})}},
-      {{SecondBool({"isWorker1Working_", "isWorker2Working_"})}, 0, 10},
+      {{SecondBool({"isWorker1Working_", "isWorker2Working_"})},
+       0, DataRemodeling::WORKER_MAX_CNT},
       {{SecondBool({"Remodeling_"})}, 0, LAND_CNT},
       {{SecondInt({"brickPerClickLv", "brickPerSecLv", "brickBoostApplyTime", "workerBoostApplyTime",
                    "drawAdCooltime", "drawAdCnt", "draw1Cnt", "draw11Cnt"})}},
