@@ -74,8 +74,8 @@ TEST_F(Options, SwitchingTheLanguageRewordsTheGameAndLosesNothing) {
   Start();
   for (const auto& [language, workers] : {std::pair{"Korean", "알바"},
                                           {"Japanese", "バイト"},
-                                          {"Chinese (Simplified)", "打工仔"},
-                                          {"Chinese (Traditional)", "打工仔"},
+                                          {"Chinese (Simplified)", "员工"},
+                                          {"Chinese (Traditional)", "員工"},
                                           {"English", "Workers"}}) {
     OpenOptions();
     Tap("OnClickLanguageBtn");
