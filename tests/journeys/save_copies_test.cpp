@@ -72,6 +72,18 @@ TEST_F(SaveCopiesJourney, ALateGameComesBackFromTheCloudAfterAClearAll) {
   EXPECT_EQ(Holdings(), saved);
 }
 
+TEST_F(SaveCopiesJourney, TheLongestSumsFitTheirRowsInEveryLanguage) {
+  for (const char* locale : {"en_US", "ko_KR", "ja_JP", "zh_CN", "zh_TW"}) {
+    device.info.locale = locale;
+    Start();
+    OpenSaves();
+    for (float gold = 8.888888e6f; gold < 1e38f; gold *= 10) {
+      PlainStore().SetFloat("slot1_gold", gold);
+      Wait(0.02);
+    }
+  }
+}
+
 TEST_F(SaveCopiesJourney, ALateGameComesBackFromASlotAfterAClearAll) {
   StartLateGame();
   Press({"Slot2/OnClickSave", "OnClickSaveOK"});

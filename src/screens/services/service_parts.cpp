@@ -44,7 +44,7 @@ void AddDoNotShowAgain(Object& parent, const Rect& place, StartPopup& popup) {
 }
 
 void KeepToOneLine(Text& amount) {
-  amount.object().size.y = 30;
+  amount.object().size.y *= 0.87f;  // just holds two lines of the smallest type
 }
 
 Object& AddShowcase(Object& parent, const Rect& place, Sprite picture) {

@@ -14,7 +14,7 @@ void ShowWhile(Object& watcher, Object& target, std::function<bool()> condition)
 // The popup's "do not show again" tick box, with its caption.
 void AddDoNotShowAgain(Object& parent, const Rect& place, StartPopup& popup);
 
-// Leaves the number of an amount no room to wrap, so that a long one shrinks instead.
+// Has the number of an amount shrink as far as it can before it wraps.
 void KeepToOneLine(Text& amount);
 
 // A sky-blue frame in which a picture floats before a glow.
