@@ -32,7 +32,7 @@ std::string RemodelingSlot::LockCondition() const {
   if (first_time) text += Replace(Tr("Buying@"), "@", name);
   if (type == 0) return text;
   if (first_time) text += "\n";
-  // Only English needs a gap between the two words.
+  // Japanese and Chinese leave no gap between the two words.
   return text + Remodeling::NameOfStep(type - 1) + Tr("RemodelingWordGap") + Tr("Remodeling");
 }
 

@@ -14,7 +14,7 @@ namespace drovik {
 void Alba20Msg::Show() {
   PlayEffect("TreasureAppear");
   const Click& click = *Game().click;
-  gpcTxt->SetText(Tr("U36") + GoldText(click.GetTotalGPCAlbaMsg()) + Tr("U465") + " -> " +
+  gpcTxt->SetText(Tr("U36") + "\n" + GoldText(click.GetTotalGPCAlbaMsg()) + Tr("U465") + " -> " +
                   GoldText(click.GetTotalGPC()) + Tr("U465"));
   buffTxt->SetText(" + " + ToText(Alba20Buff::GetBuffPercent()) + "%");
   object().Show();

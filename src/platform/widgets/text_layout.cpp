@@ -16,7 +16,8 @@ constexpr float kSpace = 0.26f;
 constexpr float kShrinkStep = 0.05f;
 
 constexpr std::u32string_view kNeverFirst =
-    U"、。，．：；！？）」』】〕〉》”’…‥ー～・々ぁぃぅぇぉっゃゅょァィゥェォッャュョ％,.:;!?)]%";
+    U"、。，．：；！？）」』】〕〉》”’…⋯‥円元ー～・々ぁぃぅぇぉっゃゅょァィゥェォッャュョ％,.:;!?)]"
+    U"%";
 constexpr std::u32string_view kNeverLast = U"（「『【〔〈《“‘([";
 
 // Chinese and Japanese may break between characters. Korean, like English, breaks at spaces.
@@ -25,9 +26,15 @@ bool BreaksFreely(char32_t code) {
          (code >= 0xff00 && code <= 0xffef);
 }
 
+bool IsDigit(char32_t code) {
+  return code >= '0' && code <= '9';
+}
+
 bool MayBreakBetween(char32_t before, char32_t after) {
   if (after == ' ') return false;
   if (before == ' ') return after != '%';
+  // An amount stays whole, unit words and all.
+  if (IsDigit(before) || IsDigit(after)) return false;
   return (BreaksFreely(before) || BreaksFreely(after)) &&
          kNeverFirst.find(after) == kNeverFirst.npos && kNeverLast.find(before) == kNeverLast.npos;
 }

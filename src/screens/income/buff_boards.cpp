@@ -5,6 +5,7 @@
 #include "income/shop_texts.h"
 #include "platform/engine/services.h"
 #include "platform/text/localization.h"
+#include "screens/kit/lit_tile.h"
 #include "screens/kit/panels.h"
 #include "screens/stage.h"
 
@@ -71,6 +72,7 @@ Object& BuildCompanyBoard(Stage& stage) {
     const std::string perk = PerTapText(Config::MNA_BUFF[i]);
     Object& tile = AddTile(grid, name);
     board.mnaImg[i] = AddSprite(tile, "Icon", kTileIcon, Key("companies/company", i + 1));
+    LightWith(*tile.Get<Image>(), *board.mnaImg[i]);
     board.mnaTxt[i] = AddText(tile, "Perk", kTileText, Dark(19), Tr(name) + "\n" + perk);
   }
   return window;

@@ -10,8 +10,6 @@ namespace {
 using namespace kit;
 
 constexpr float kRowTextLeft = -146;
-// Darker than ink, so that even red type reads on it.
-constexpr Color kNight = Color::Hex(0x150f1c);
 
 class TintFollower final : public Component {
  public:

@@ -19,6 +19,7 @@ inline constexpr Color kBlue = Color::Hex(0x4a9df0);
 inline constexpr Color kSky = Color::Hex(0x8fd3f4);
 inline constexpr Color kStone = Color::Hex(0xb6aebf);  // disabled and secondary buttons
 inline constexpr Color kSlate = Color::Hex(0x6e6480);  // locked rows
+inline constexpr Color kNight = Color::Hex(0x150f1c);  // a ground on which red and grey type read
 
 // Dark type, for cream and paper.
 constexpr TextStyle Dark(float size, Align align = Align::Center) {

@@ -3,6 +3,7 @@
 #include "core/ui/navi_buttons.h"
 #include "platform/engine/services.h"
 #include "screens/kit/figure.h"
+#include "screens/kit/lit_tile.h"
 #include "screens/kit/motion.h"
 #include "screens/kit/panels.h"
 #include "screens/stage.h"
@@ -18,7 +19,6 @@ using namespace kit;
 
 constexpr Rect kPage{0, 0, 548, 664};
 constexpr int kAwakeningTab = 1;
-constexpr Color kLitTile = kGold.Mix(kWhite, 0.6f);
 constexpr std::array<const char*, TotalBuffBoard::kRows> kRowIcons{
     "icons/menu_workers", "artifacts/artifact1", "icons/menu_companies", "pets/pet1",
     "icons/menu_drovik",  "antiques/antique1",   "icons/menu_revival"};
@@ -36,17 +36,6 @@ void FillBreakdown(Object& page) {
   }
 }
 
-// An awakened worker's text is dark and a sleeping one's pale, so each needs its own ground.
-class TileGround final : public Component {
- public:
-  TileGround(Image& ground, Image& worker) : ground_(ground), worker_(worker) {}
-
- private:
-  void OnLateFrame() override { ground_->slab->fill = worker_->color == kWhite ? kLitTile : kInk; }
-
-  Ref<Image> ground_, worker_;
-};
-
 void FillTiles(Object& page) {
   constexpr int kColumns = 5;
   // Beside the last row's two tiles.
@@ -59,7 +48,7 @@ void FillTiles(Object& page) {
     Image& ground = AddSlab(page, Key("Tile", i + 1), place, Framed(kInk, 12, 2));
     Object& tile = ground.object();
     Image& worker = AddPortrait(tile, {0, 26, 96, 104}, Key("figures/worker", i + 1)).body;
-    tile.Add<TileGround>(ground, worker);
+    LightWith(ground, worker);
     tiles.albaImgs[i] = worker;
     tiles.albaTxts[i] = AddText(tile, "Bonus", {0, -50, 96, 52}, Dark(20));
   }

@@ -33,6 +33,7 @@ TEST(TextLayout, WrapsAsEachScriptExpects) {
       {"一二三「四」", "一二三|「四」"},
       {"abcdef", "abcd|ef"},
       {"a 20 %", "a|20%"},
+      {"一二三1万", "一二|三1万"},
   };
   for (const auto& [text, lines] : cases) {
     EXPECT_EQ(Lines(LayOutText(text, {.size = 10, .smallest = 1}, {40, 100}, type)), lines);
