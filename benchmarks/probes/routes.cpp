@@ -16,6 +16,11 @@ std::vector<Route> RoutesToEveryScreen(bool late_game) {
   std::vector<Route> routes{
       {"OnClickConnectReward"},
       {"OpenBuffBoard"},
+      {"OpenPresent"},
+      {"StartEvent"},
+      {"OnClickPopup:1"},
+      {"OnClickBuffBtn"},
+      {Entry(b_Option), "OpenMoreGames", "OpenNewGamePopup"},
       {Entry(m_Drovik), "OpenSkills"},
       {Entry(b_Inventory), "OnClickTab:1", "OnClickTab:2", "OnClickTab:3", "OnClickTab:0"},
       {Entry(b_WorldMap), "Earth"},
@@ -32,8 +37,8 @@ std::vector<Route> RoutesToEveryScreen(bool late_game) {
 
   const Route late_routes[] = {
       {Entry(m_Planet), "ShowReceiveMoneyPopup"},
-      {Entry(b_Card), "ShowAlbaCard:0", "OnClickNext", "OnClickNext"},
-      {Entry(b_Card), "OnClickRemember:0", "OnClickNext"},
+      {Entry(b_Card), "ShowAlbaCard:0"},
+      {Entry(b_Card), "OnClickRemember:0"},
       {Entry(b_Card), "RichTowerSmallCard"},
       {Entry(b_Card), "PlanetSmallCard:6"},
       {Entry(m_AntiqueJar), "OnDraw11ButtonClick"},

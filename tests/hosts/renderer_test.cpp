@@ -103,7 +103,7 @@ TEST_F(RendererTest, AnimationReusesAFewTexturesAndOldOnesAreDropped) {
     const float scale = 10 + size / 10.f;
     for (int frame = 0; frame < 3; ++frame) Draw({Dot(Affine::Place({}, {scale, scale}, 0))});
   }
-  EXPECT_LE(renderer_.sprites().bytes(), 16u << 20);
+  EXPECT_LE(renderer_.sprites().bytes(), 12u << 20);
 }
 
 TEST_F(RendererTest, TextIsUnharmedWhenTheAtlasOverflowsInTheSameFrame) {

@@ -1,5 +1,7 @@
 #include "hosts/desktop/frame_loop.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <thread>
 
@@ -11,6 +13,7 @@ namespace {
 // SDL only turns a signal into an event when it wakes.
 constexpr int kBackgroundNapMilliseconds = 250;
 constexpr int kUsualFrameRate = 60;
+constexpr int kFramesBetweenTrims = 120;
 
 }  // namespace
 
@@ -71,6 +74,8 @@ void FrameLoop::RunFrame() {
     timing_.drawing += drawn - updated;
   }
   audio_.Update();
+  // A crowded screen leaves holes in the heap, which would stay resident for the rest of the day.
+  if (timing_.frames % kFramesBetweenTrims == 0) malloc_trim(0);
 }
 
 void FrameLoop::SleepUntilNextFrame() {

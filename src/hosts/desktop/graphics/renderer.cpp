@@ -18,9 +18,9 @@ int AtlasSide(float canvas_scale) {
   return canvas_scale > 1.3f ? 2040 : 1020;
 }
 
-// Room for about seven canvases of sprites, within fixed limits.
+// Room for about five canvases of sprites, within fixed limits.
 std::size_t SpriteBudget(float canvas_scale) {
-  const float megabytes = std::clamp(16 * canvas_scale * canvas_scale, 16.f, 32.f);
+  const float megabytes = std::clamp(12 * canvas_scale * canvas_scale, 12.f, 32.f);
   return static_cast<std::size_t>(megabytes) << 20;
 }
 
