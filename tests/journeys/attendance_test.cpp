@@ -25,7 +25,8 @@ class AttendanceCard : public Journey {
 };
 
 TEST_F(AttendanceCard, SevenDaysPayAndThenItStartsOver) {
-  constexpr std::pair<int, int> kRewards[] = {{15, 0}, {0, 3}, {15, 0}, {0, 3}, {15, 0}, {0, 3}, {30, 9}};
+  constexpr std::pair<int, int> kRewards[] = {{15, 0}, {0, 3}, {15, 0}, {0, 3},
+                                              {15, 0}, {0, 3}, {30, 9}};
   Start();
   for (int day = 0; day < 7; ++day) {
     SCOPED_TRACE(day);

@@ -47,7 +47,8 @@ TEST_F(DebugPanelJourney, WhatItHandsOutLastsExceptThePetsPower) {
 }
 
 TEST_F(DebugPanelJourney, ReincarnationTakesItsOwnSelectionAndGivesNoBonus) {
-  const std::array kLost{"ceocount", "count11", "count20alba11", "counterM15", "countDosa1", "rating", "countTreasure", "achievement0"};
+  const std::array kLost{"ceocount",   "count11", "count20alba11", "counterM15",
+                         "countDosa1", "rating",  "countTreasure", "achievement0"};
   const std::array kKept{"count12", "count20alba12", "cash", "otjang"};
   settings.Set("debug", "true");
   for (const char* key : kLost) SeedPlain(key, 1);

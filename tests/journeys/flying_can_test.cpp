@@ -29,7 +29,8 @@ TEST_F(FlyingCan, PaysAMinuteOrTenOfIncome) {
   SeedPlain("count1", 10);
   Start();
   const float income = GameSave().GetGoldPerSec();
-  for (const auto& [control, seconds] : {std::pair{"OnClickGetButton", 60.0f}, {"OnClickAds:8", 600.0f}, {"", 60.0f}}) {
+  for (const auto& [control, seconds] :
+       {std::pair{"OnClickGetButton", 60.0f}, {"OnClickAds:8", 600.0f}, {"", 60.0f}}) {
     SCOPED_TRACE(control);
     Game().flyingAd->ActiveFlyingCan();
     Wait(5);

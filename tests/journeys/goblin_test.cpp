@@ -2,6 +2,8 @@
 #include <climits>
 #include <numeric>
 
+#include "core/debug_mode.h"
+#include "core/debug_option.h"
 #include "core/game_manager.h"
 #include "core/state/save.h"
 #include "core/ui/object_manager.h"
@@ -10,8 +12,6 @@
 #include "events/goblin/treasure_goblin.h"
 #include "support/journey.h"
 #include "tapping/click.h"
-#include "core/debug_mode.h"
-#include "core/debug_option.h"
 
 namespace drovik {
 namespace {
@@ -133,8 +133,9 @@ TEST_F(Goblin, EachPrizePaysItsAmount) {
   using enum BonusItem;
   SeedPlain("count1", 10);
   Start();
-  for (const Case& c : {Case{MANA, 1, 0}, Case{MANAx2, 2, 0}, Case{MANAx5, 5, 0}, Case{MANAx10, 10, 0},
-                        Case{GOLDMANA, 0, 1}, Case{GOLDMANAx5, 0, 1}, Case{FAIL, 0, 0}}) {
+  for (const Case& c :
+       {Case{MANA, 1, 0}, Case{MANAx2, 2, 0}, Case{MANAx5, 5, 0}, Case{MANAx10, 10, 0},
+        Case{GOLDMANA, 0, 1}, Case{GOLDMANAx5, 0, 1}, Case{FAIL, 0, 0}}) {
     const int mana = wallet().Mana(), golden = wallet().GoldMana();
     BetFor(c.prize);
     EXPECT_EQ(wallet().Mana() - mana, c.mana);
@@ -152,7 +153,8 @@ TEST_F(Goblin, EachPrizePaysItsAmount) {
 TEST_F(Goblin, DudsInARowMakeAComboThatAnyPrizeEnds) {
   using enum BonusItem;
   Start();
-  for (const auto& [prize, title, best] : {std::tuple{FAIL, "U532", 0}, {FAIL, "U533", 2}, {MANA, "U111", 2}, {FAIL, "U532", 2}}) {
+  for (const auto& [prize, title, best] :
+       {std::tuple{FAIL, "U532", 0}, {FAIL, "U533", 2}, {MANA, "U111", 2}, {FAIL, "U532", 2}}) {
     BetFor(prize);
     EXPECT_EQ(TextOf("BetMsg/Panel/Ribbon"), Tr(title));
     EXPECT_EQ(GameSave().failJackpotComboMax, best);

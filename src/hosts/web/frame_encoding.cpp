@@ -25,7 +25,9 @@ class Writer final {
   void Put(auto... numbers) { ((*next_++ = static_cast<float>(numbers)), ...); }
   void PutRect(const Rect& rect) { Put(rect.left(), rect.bottom(), rect.right(), rect.top()); }
   void PutColor(Color color) {
-    const auto byte = [](float share) { return share > 0 ? int(std::min(share, 1.f) * 255 + 0.5f) : 0; };
+    const auto byte = [](float share) {
+      return share > 0 ? int(std::min(share, 1.f) * 255 + 0.5f) : 0;
+    };
     Put(byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b), std::min(color.a, 1.f));
   }
 

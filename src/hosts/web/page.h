@@ -35,7 +35,8 @@ PAGE_IMPORT("audio", "isPlaying") bool IsPlaying(int voice);
 PAGE_IMPORT("storage", "notice") int LoadNotice();
 PAGE_IMPORT("storage", "next")
 bool NextEntry(int& store, std::string& key, int& type, double& number, std::string& text);
-PAGE_IMPORT("storage", "put") void PutEntry(int store, Text key, int type, double number, Text text);
+PAGE_IMPORT("storage", "put")
+void PutEntry(int store, Text key, int type, double number, Text text);
 PAGE_IMPORT("storage", "remove") void RemoveEntry(int store, Text key);
 PAGE_IMPORT("storage", "commit") bool CommitEntries();
 

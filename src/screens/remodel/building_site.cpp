@@ -66,8 +66,9 @@ Worker& AddBuilder(Object& site, eWorkerType type, int slot) {
   object.scale.x = side;  // everybody works towards the house
   Object& arrival = object.AddChild("Arrival");
   arrival.Add<SpringUp>();
-  const Figure figure = AddFigure(arrival, "Figure", {}, spot.scale, "remodel/" + name,
-                                  kExpressions[(slot + (apprentice ? 0 : 3)) % kExpressions.size()]);
+  const Figure figure =
+      AddFigure(arrival, "Figure", {}, spot.scale, "remodel/" + name,
+                kExpressions[(slot + (apprentice ? 0 : 3)) % kExpressions.size()]);
 
   auto& worker = object.Add<Worker>(type, slot);
   worker.animator = figure.object.Add<Animator>();

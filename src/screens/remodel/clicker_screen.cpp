@@ -113,8 +113,9 @@ void AddUpgrades(ClickerGame& clicker) {
   const Card tap = AddCard(clicker.object(), "TapUpgrade", 0);
   clicker.img_BpcUpgrade = tap.ground;
   clicker.txt_upgradeClickPerBrick = tap.caption;
-  clicker.txt_upgradeClickPerBrickCost = AddUpgradeButton(
-      tap, "remodel/upgrade_tap", OPERATION(clicker, BpcUpClick), OPERATION(clicker, BpcUpButtonUp));
+  clicker.txt_upgradeClickPerBrickCost =
+      AddUpgradeButton(tap, "remodel/upgrade_tap", OPERATION(clicker, BpcUpClick),
+                       OPERATION(clicker, BpcUpButtonUp));
 
   const Card crew = AddCard(clicker.object(), "WorkerUpgrade", 1);
   clicker.img_BpsUpgrade = crew.ground;

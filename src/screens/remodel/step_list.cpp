@@ -81,8 +81,8 @@ void AddSlot(Object& list, Remodeling& steps, int step) {
   const Rect icon = BuildingIconPlace(step % Config::LAND_CNT);
   slot.img_icon = AddSprite(AddThumbnail(row), "Icon", icon, {});
   slot.img_title = AddSlab(row, "Title", RowTextPlace(32, 42, 264), Framed(kWhite, 12));
-  slot.txt_name = AddText(slot.img_title->object(), "Name", {0, 0, 380, 34},
-                          Outlined(24, Align::Left));
+  slot.txt_name =
+      AddText(slot.img_title->object(), "Name", {0, 0, 380, 34}, Outlined(24, Align::Left));
   AddProgress(row, slot);
   AddReward(row, slot);
   slot.obj_notice = AddNoticeMark(row, {262, 53});
@@ -99,7 +99,8 @@ void BuildStepList(Remodeling& steps) {
 
   const ShopFrame frame = AddShopFrame(steps.object(), kBannerHeight);
   FillBanner(frame.board, steps);
-  for (int step = 0; step < DataRemodeling::REMODELING_MAX; ++step) AddSlot(frame.rows, steps, step);
+  for (int step = 0; step < DataRemodeling::REMODELING_MAX; ++step)
+    AddSlot(frame.rows, steps, step);
   frame.rows.parent()->Add<RevealCurrentStep>();
 }
 

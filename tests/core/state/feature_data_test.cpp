@@ -79,8 +79,14 @@ TEST_F(FeatureDataTest, ADungeonUpgradeTakesNothingAtItsCap) {
 
 TEST(RemodelingDataTest, UpgradesGrowDearerUntilNothingPaysForThem) {
   DataRemodeling data;
-  for (const auto& [level, tap, worker] :
-       {std::tuple{0, 100, 100}, {1, 110, 112}, {2, 120, 126}, {3, 133, 142}, {5, 161, 183}, {10, 274, 363}, {20, 937, 1893}, {50, 241'641, 7'485'304}}) {
+  for (const auto& [level, tap, worker] : {std::tuple{0, 100, 100},
+                                           {1, 110, 112},
+                                           {2, 120, 126},
+                                           {3, 133, 142},
+                                           {5, 161, 183},
+                                           {10, 274, 363},
+                                           {20, 937, 1893},
+                                           {50, 241'641, 7'485'304}}) {
     data._brickPerClickLv = data._brickPerSecLv = level;
     EXPECT_EQ(data.GetBrickPerClickCost(), tap);
     EXPECT_EQ(data.GetBrickPerSecCost(), worker);

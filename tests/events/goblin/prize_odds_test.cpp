@@ -1,6 +1,6 @@
+#include <cmath>
 #include <functional>
 #include <map>
-#include <cmath>
 
 #include "core/game_manager.h"
 #include "core/state/save.h"
@@ -33,11 +33,11 @@ TEST_F(PrizeOdds, TheBetFollowsTheTreasureLevelAndTheWornPet) {
   };
   constexpr int kRare = -1;
   Start();
-  for (const Case& c : {Case{1, Save::kNoPet, 0, 1, 0.2, 0.26},
-                        Case{5, Save::kNoPet, 0.01, 1, 0.2, 0.25},
-                        Case{5, PetList::PARROT, 0.01, 1, 0.24, 0.21},
-                        Case{5, PetList::TURTLE, 0.01, 1.2, 0.2, 0.244},
-                        Case{110, PetList::GORILLA, 0.132, 1, 0.2, 0.128}}) {
+  for (const Case& c :
+       {Case{1, Save::kNoPet, 0, 1, 0.2, 0.26}, Case{5, Save::kNoPet, 0.01, 1, 0.2, 0.25},
+        Case{5, PetList::PARROT, 0.01, 1, 0.24, 0.21},
+        Case{5, PetList::TURTLE, 0.01, 1.2, 0.2, 0.244},
+        Case{110, PetList::GORILLA, 0.132, 1, 0.2, 0.128}}) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << ", pet " << c.pet);
     GameSave().tr_level = c.level;
     GameSave().pet = c.pet;
@@ -71,10 +71,11 @@ TEST_F(PrizeOdds, RareItemsFollowTheExactTreasureLevel) {
   };
   constexpr double kThird = 1.0 / 3;
   Start();
-  for (const Case& c : {Case{2, false, 1, 0, 0}, Case{2, true, 1, 0, 0}, Case{10, false, 0, 1, 0},
-                        Case{10, true, 0.5, 0.5, 0}, Case{20, false, 0, 0, 1},
-                        Case{20, true, kThird, kThird, kThird}, Case{30, false, kThird, kThird, kThird},
-                        Case{3, true, kThird, kThird, kThird}}) {
+  for (const Case& c :
+       {Case{2, false, 1, 0, 0}, Case{2, true, 1, 0, 0}, Case{10, false, 0, 1, 0},
+        Case{10, true, 0.5, 0.5, 0}, Case{20, false, 0, 0, 1},
+        Case{20, true, kThird, kThird, kThird}, Case{30, false, kThird, kThird, kThird},
+        Case{3, true, kThird, kThird, kThird}}) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << ", all " << c.all);
     GameSave().tr_level = c.level;
     Shares expected{{0, 0.7 * c.coupons}, {1, 0.2 * c.coupons}, {2, 0.1 * c.coupons}};
@@ -90,7 +91,8 @@ TEST_F(PrizeOdds, ARareItemIsNamedAndLandsInItsOwnSlot) {
   using namespace BonusItem_Rare;
   Start();
   const Save& save = GameSave();
-  for (const auto& [id, term] : {std::pair{DRESS_5, "cloth10"}, {DRESS_5, "cloth10"}, {ROOM_11, "bg17"}, {PET_1, "pet1"}}) {
+  for (const auto& [id, term] :
+       {std::pair{DRESS_5, "cloth10"}, {DRESS_5, "cloth10"}, {ROOM_11, "bg17"}, {PET_1, "pet1"}}) {
     EXPECT_NE(RareItem::GetRareItem(id).find(Tr(term)), std::string::npos) << term;
   }
   EXPECT_EQ(save.itemData_Dress[4], 2);
