@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hosts/desktop/graphics/fonts.h"
+#include "hosts/desktop/graphics/svg_workers.h"
 #include "platform/ports/display.h"
 
 namespace drovik {
@@ -29,6 +30,7 @@ class DesktopDisplay final : public Display {
   // For the renderer. Null for an identifier that FindSprite never gave.
   const SpriteFile* FileOf(SpriteId sprite) const;
   Fonts& fonts() { return fonts_; }
+  SvgWorkers& workers() { return workers_ ? *workers_ : workers_.emplace(); }
 
  private:
   std::optional<SpriteInfo> MeasureSprite(std::string_view name);
@@ -37,6 +39,7 @@ class DesktopDisplay final : public Display {
   std::map<std::string, std::optional<SpriteInfo>, std::less<>> sprites_;
   std::vector<SpriteFile> files_;
   Fonts fonts_;
+  std::optional<SvgWorkers> workers_;
   std::unordered_map<char32_t, std::optional<float>> advances_;
 };
 

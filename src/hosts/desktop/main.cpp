@@ -32,7 +32,7 @@ struct Options {
 // All of the game that needs no window, brought as far as it can come without one.
 struct LoadedGame {
   LoadedGame(const std::filesystem::path& assets_folder, const std::filesystem::path& data,
-             const Settings& settings)
+             const Settings& settings, const Affine& view)
       : display(assets_folder),
         assets(assets_folder),
         audio(assets_folder),
@@ -42,10 +42,11 @@ struct LoadedGame {
         analytics(data, device),
         engine({display, assets, audio, storage, web, device, games, analytics, settings},
                BuildScene) {
-    // The first commit waits for the disk, and the first picture opens fonts and measures sprites.
+    // The first picture opens fonts and needs its sprites, and the first commit waits for the disk.
+    DrawList picture;
+    engine.Draw(picture);
+    SpritePainter::Anticipate(display, picture, view);
     engine.preferences().Commit();
-    DrawList unused;
-    engine.Draw(unused);
   }
 
   DesktopDisplay display;
@@ -85,8 +86,8 @@ void Play(const Options& options) {
   // Before the save is opened: news of a damaged one must have somewhere to be shown.
   const SdlSubsystem video = StartVideo();
   // Most of a launch is the graphics driver starting, so the game loads meanwhile.
-  auto loading = std::async(std::launch::async, [&] {
-    return std::make_unique<LoadedGame>(assets_folder, data.path(), settings);
+  auto loading = std::async(std::launch::async, [&, view = Window::ExpectedView(video)] {
+    return std::make_unique<LoadedGame>(assets_folder, data.path(), settings, view);
   });
   Window window(video, assets_folder / "art/icons/app.svg");
   const std::unique_ptr<LoadedGame> game = loading.get();

@@ -53,6 +53,11 @@ SdlSubsystem StartVideo() {
   return video;
 }
 
+Affine Window::ExpectedView(const SdlSubsystem& /*video*/) {
+  const SDL_Point size = FirstSize();
+  return Letterbox(size.x, size.y);
+}
+
 Window::Window(const SdlSubsystem& /*video*/, const std::filesystem::path& icon) {
   const SDL_Point size = FirstSize();
   // Asking for OpenGL now spares the renderer from making the window a second time.

@@ -24,6 +24,8 @@ class Window final {
   void Present() const;
   // From the canvas to the window's real pixels.
   Affine View() const;
+  // What View will give for a new window, unless the screen has several pixels to the point.
+  static Affine ExpectedView(const SdlSubsystem& video);
   // `share` runs from (0, 0) at the window's top left to (1, 1).
   Vec2 ShareToCanvas(Vec2 share) const;
   // Mouse positions are in points, which on a dense screen are larger than pixels.

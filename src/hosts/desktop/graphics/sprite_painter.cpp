@@ -1,6 +1,7 @@
 #include "hosts/desktop/graphics/sprite_painter.h"
 
 #include <algorithm>
+#include <set>
 
 namespace drovik {
 namespace {
@@ -25,6 +26,16 @@ int WantedWidth(const DrawCommand& command, const Placement& placement, Vec2 nat
 }
 
 }  // namespace
+
+void SpritePainter::Anticipate(DesktopDisplay& display, const DrawList& list, const Affine& view) {
+  std::set<SpriteId> begun;
+  for (const DrawCommand& command : list) {
+    if (command.kind != DrawCommand::Kind::Sprite || !begun.insert(command.sprite).second) continue;
+    const DesktopDisplay::SpriteFile& file = *display.FileOf(command.sprite);
+    const int width = WantedWidth(command, {view * command.transform}, file.size);
+    display.workers().Anticipate(file.path, std::max(width, kTinyWidth));
+  }
+}
 
 void SpritePainter::Paint(Batch& batch, const DrawCommand& command, const Placement& placement) {
   const DesktopDisplay::SpriteFile* file = display_.FileOf(command.sprite);
@@ -64,6 +75,7 @@ void SpritePainter::FillTextures() {
     }
   }
   orders_.clear();
+  display_.workers().ForgetAnticipated();
 }
 
 void SpritePainter::EndFrame(std::size_t budget) {
@@ -108,7 +120,7 @@ SpritePainter::Raster& SpritePainter::Rasterize(SpriteId sprite, int width) {
   if (!raster.texture) return raster;
   SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(raster.texture.get(), SDL_BLENDMODE_BLEND);
-  orders_.push_back({raster.texture.get(), workers_.Order(file.path, width)});
+  orders_.push_back({raster.texture.get(), display_.workers().Order(file.path, width)});
   raster.bytes = static_cast<std::size_t>(width) * height * kBytesPerPixel;
   bytes_ += raster.bytes;
   return raster;

@@ -11,7 +11,6 @@
 #include "hosts/desktop/graphics/batch.h"
 #include "hosts/desktop/graphics/placement.h"
 #include "hosts/desktop/graphics/sdl_handles.h"
-#include "hosts/desktop/graphics/svg_workers.h"
 
 namespace drovik {
 
@@ -19,8 +18,12 @@ namespace drovik {
 // texture of exactly that size; one that is changing size borrows the nearest.
 class SpritePainter final {
  public:
-  SpritePainter(SDL_Renderer* renderer, const DesktopDisplay& display)
+  SpritePainter(SDL_Renderer* renderer, DesktopDisplay& display)
       : renderer_(renderer), display_(display) {}
+
+  // Begins the pictures that a first frame of `list` will need, before there is a window to draw
+  // in.
+  static void Anticipate(DesktopDisplay& display, const DrawList& list, const Affine& view);
 
   void Paint(Batch& batch, const DrawCommand& command, const Placement& placement);
   // Waits for the pictures that Paint has ordered. Until then their textures must not be drawn.
@@ -47,9 +50,8 @@ class SpritePainter final {
   Raster& Rasterize(SpriteId sprite, int width);
 
   SDL_Renderer* renderer_;
-  const DesktopDisplay& display_;
+  DesktopDisplay& display_;
   std::map<std::pair<SpriteId, int>, Raster> rasters_;  // by sprite and width in pixels
-  SvgWorkers workers_;
   std::vector<Order> orders_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;

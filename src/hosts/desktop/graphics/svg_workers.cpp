@@ -20,10 +20,16 @@ SvgWorkers::SvgWorkers() {
 }
 
 std::future<SurfaceHandle> SvgWorkers::Order(std::filesystem::path path, int width) {
+  if (auto begun = anticipated_.extract({path.native(), width})) return std::move(begun.mapped());
   const std::scoped_lock lock(mutex_);
   orders_.emplace_back([path = std::move(path), width] { return RasterizeSvg(path, width); });
   ordered_.notify_one();
   return orders_.back().get_future();
+}
+
+void SvgWorkers::Anticipate(const std::filesystem::path& path, int width) {
+  std::future<SurfaceHandle> picture = Order(path, width);
+  anticipated_[{path.native(), width}] = std::move(picture);
 }
 
 void SvgWorkers::Work(const std::stop_token& stop) {

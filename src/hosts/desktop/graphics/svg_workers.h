@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <future>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -19,10 +20,15 @@ class SvgWorkers final {
 
   // Gives what RasterizeSvg would.
   std::future<SurfaceHandle> Order(std::filesystem::path path, int width);
+  // Begins a picture that is likely to be ordered soon.
+  void Anticipate(const std::filesystem::path& path, int width);
+  // Lets go of those that were not.
+  void ForgetAnticipated() { anticipated_.clear(); }
 
  private:
   void Work(const std::stop_token& stop);
 
+  std::map<std::pair<std::string, int>, std::future<SurfaceHandle>> anticipated_;
   std::mutex mutex_;
   std::condition_variable_any ordered_;
   std::deque<std::packaged_task<SurfaceHandle()>> orders_;
