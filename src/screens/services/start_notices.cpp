@@ -25,7 +25,7 @@ constexpr Rect kCard{0, 194, 336, 236};
 // Returns the label of the version.
 Text& AddSaveNotice(Stage& stage) {
   NonConnectReward& reward = *Game().ad_admob->m_NonConnectReward;
-  Object& holder = AddHidden(stage.hud, "StartNotice");
+  Object& holder = AddHidden(stage.offers, "StartNotice");
   auto& notice = holder.Add<NoticePopup>();
   reward.noticePopup = notice;
 
