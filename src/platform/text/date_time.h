@@ -38,6 +38,7 @@ class DateTime final {
   friend double operator-(DateTime a, DateTime b) {
     return static_cast<double>(a.milliseconds_ - b.milliseconds_) / 1000;
   }
+  // NOLINTNEXTLINE(modernize-use-nullptr): the 0 that it sees is the compiler's own
   friend auto operator<=>(const DateTime&, const DateTime&) = default;
 
  private:
