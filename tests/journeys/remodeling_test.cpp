@@ -249,6 +249,23 @@ TEST_F(Remodelling, ABoostCountsDownSignalsItsEndOnceAndChangesNoYield) {
   EXPECT_FALSE(IsShown("OnClickBrickBoostSkill/Mark"));
 }
 
+TEST_F(Remodelling, ABonusRewardStartsOnlyTheBoostThatAskedForIt) {
+  StartOnTheSite();
+  Tap("OnClickAddWorker1");
+  Tap("OnClickBrickBoostSkill");
+  Tap("OnClickBrickBoostWithAd");
+  EXPECT_EQ(TextOf("OnClickBrickBoostSkill/Time"), "10:00");
+  Wait(601);
+  EXPECT_FALSE(IsShown("OnClickBrickBoostSkill/Time"));
+
+  Tap("OnClickWorkerBoostSkill");
+  Tap("OnClickWorkerBoostWithAd");
+  EXPECT_EQ(Work()._workerBoostApplyTime, 600);
+  EXPECT_LT(Work()._brickBoostApplyTime, 0);
+  EXPECT_FALSE(IsShown("OnClickBrickBoostSkill/Time"));
+  EXPECT_EQ(PlainStore().GetInt("AdCount"), 2);
+}
+
 TEST_F(Remodelling, TheWorkerBoostNeedsAWorkerAndEndsQuietlyBehindTheClosedScreen) {
   StartOnTheSite();
   Tap("OnClickWorkerBoostSkill");
