@@ -127,13 +127,26 @@ TEST_F(DungeonLobby, AnUnreadableStampIsNoCooldownAndAFutureOneIsAWholeOne) {
 
 TEST_F(DungeonLobby, UpgradesAreTintedAndSoldOnlyWhenTheyCanBePaid) {
   SeedSecond("myGoldbar", 99'999.0f);
+  SeedSecond("criticalRate", 0);
   SeedPlain("cash", 3);
   StartInLobby();
   Tap("OnClickUpgrade:1");
   EXPECT_FALSE(IsShown("AddGoldBar"));
-  EXPECT_FALSE(IsTinted("add1"));
-  EXPECT_TRUE(IsTinted("add2"));
-  EXPECT_EQ(TextOf("freeze/Effect"), "1.0s -> 1.1s");
+  struct Line {
+    std::string row, buy, effect, price;
+    bool tinted;
+  };
+  for (const Line& line :
+       {Line{"add1", "OnClickAddGPC1", "0 -> 10", "100,000", false},
+        Line{"add2", "OnClickAddGPC2", "0 -> 20", "3", true},
+        Line{"critical", "OnClickCriticalGPC", "50.0% -> 51.0%", "100,000", false},
+        Line{"chance", "OnClickCriticalRate", "1.0% -> 1.1%", "100,000", false},
+        Line{"burst", "OnClickSkill1", "x 10 -> x 15", "5", false},
+        Line{"freeze", "OnClickSkill2", "1.0s -> 1.1s", "1", true}}) {
+    EXPECT_EQ(TextOf(line.row + "/Effect"), line.effect);
+    EXPECT_EQ(TextOf(line.buy + "/Price/Amount"), line.price);
+    EXPECT_EQ(IsTinted(line.row), line.tinted) << line.row;
+  }
 
   Tap("OnClickAddGPC1");
   Tap("OnClickSkill1");
@@ -143,6 +156,13 @@ TEST_F(DungeonLobby, UpgradesAreTintedAndSoldOnlyWhenTheyCanBePaid) {
   EXPECT_EQ(Game().click->Mana(), 0);
   EXPECT_EQ(TextOf("add2/Effect"), "20 -> 40");
   EXPECT_FALSE(IsTinted("add2"));
+}
+
+TEST_F(DungeonLobby, TheNextFreezeIsWrittenInItsShortestForm) {
+  SeedSecond("DungeonSkill2", 10);
+  StartInLobby();
+  Tap("OnClickUpgrade:1");
+  EXPECT_EQ(TextOf("freeze/Effect"), "1.9s -> 2s");
 }
 
 TEST_F(DungeonLobby, EachCappedUpgradeStopsAtItsCap) {

@@ -278,6 +278,8 @@ TEST_F(DungeonMatch, EveryFloorCanBeWonAndEveryLanguageFits) {
     }
     WinMatch();
     EXPECT_EQ(RivalPicture(), Key("dungeon/rival", level) + "_lose");
+    EXPECT_EQ(player().FindShown("Result/Rival")->Get<Image>()->sprite(),
+              Key("dungeon/rival", level) + "_head");
     Tap("OnClickGetOut");
     EXPECT_EQ(IsShown("StageClear"), level == 10);
     Kill();
