@@ -93,6 +93,52 @@ TEST_F(Menu, TheBackKeyClosesOneThingPerPressInItsOrder) {
   EXPECT_TRUE(IsShown("ConfirmQuit"));
 }
 
+TEST_F(Menu, BackUndoesWhatTheFingerOpenedInTheFixedOrder) {
+  SeedPlain("ceocount", 500);
+  SeedPlain("counter1", 1);
+  SeedPlain("IsOpenDungeonFirst", 0);  // no comic in the lobby
+  Start();
+  Tap("OnClickConnectReward");
+  // Each press closes the first that is open, and leaves the rest.
+  const auto back_closes = [this](std::initializer_list<const char*> open_in_order) {
+    for (const char* open : open_in_order) {
+      ASSERT_TRUE(IsShown(open)) << open;
+      Back();
+      EXPECT_FALSE(IsShown(open)) << open;
+    }
+  };
+
+  // The lobby covers the bar, which comes back first.
+  Open("m_Dungeon");
+  ASSERT_FALSE(IsShown("MainMenu"));
+  Back();
+  EXPECT_TRUE(IsShown("MainMenu"));
+  back_closes({"DungeonLobby"});
+
+  // A spawned popup before the window that spawned it.
+  Open("b_Option");
+  Tap("OpenRestart");
+  Wait(0.3);
+  back_closes({"Restart", "Options"});
+
+  // The building site before the popup from which it was entered.
+  Open("m_Remodeling");
+  Tap("Step0/OnButtonClick");
+  back_closes({"ClickerGame", "MenuPopup"});
+
+  // The shop before the category popup over which it was opened.
+  Open("m_Alba");
+  Open("m_Shop");
+  back_closes({"Popups/Shop", "MenuPopup"});
+
+  // A plain popup of the street; then the game asks whether to quit, and no more.
+  Tap("OnClickBuffBtn");
+  back_closes({"GoldBuff"});
+  Back();
+  back_closes({"ConfirmQuit"});
+  EXPECT_FALSE(player().engine().quit_requested());
+}
+
 TEST_F(Menu, TheBackKeyDoesNothingDuringAReset) {
   Start();
   Back();
