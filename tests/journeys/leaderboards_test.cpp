@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "platform/engine/store.h"
 #include "services/leader_board.h"
 #include "support/dungeon_journey.h"
 #include "tapping/click.h"
@@ -40,6 +41,23 @@ TEST_F(LeaderboardJourney, BoardsKeepTheBestScores) {
   games.SetFailing(Service::LoadScores, true);
   OpenBoards();
   EXPECT_TRUE(Shows(Tr("Board_Failed")));
+}
+
+TEST_F(LeaderboardJourney, ARunBeyondAllLimitsReportsTheLargestScores) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  settings.Set("boards.leaderboard1", "digits");
+  settings.Set("boards.leaderboard5", "workers");
+  settings.Set("boards.leaderboard9", "bars");
+  SeedPlain("gold", std::numeric_limits<float>::infinity());
+  for (int worker = 1; worker <= 17; ++worker) SeedPlain(Key("count", worker), kMost);
+  SeedSecond("ReviveCount", kMost);
+  damaged = true;
+  Start();
+  OpenBoards();
+  const GamesService::Scores scores = games_records.LoadScores().value();
+  EXPECT_EQ(scores.at("digits"), 39);
+  EXPECT_EQ(scores.at("workers"), kMost);
+  EXPECT_EQ(scores.at("bars"), kMost);
 }
 
 TEST_F(LeaderboardJourney, ARefusedSignInIsNotRepeatedUntilThePlayerAsks) {

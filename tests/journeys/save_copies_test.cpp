@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/state/save.h"
 #include "platform/text/strings.h"
+#include "services/savecopy/cloud_text.h"
 #include "services/savecopy/key_table.h"
 #include "support/journey.h"
 #include "support/progress_keys.h"
@@ -46,6 +47,30 @@ class SaveCopiesJourney : public Journey {
     }
     return holdings;
   }
+
+  // The stores as the cloud text has them, record by record.
+  static std::map<std::string, std::string, std::less<>> Records(std::string_view text) {
+    std::map<std::string, std::string, std::less<>> records;
+    for (const std::string_view record : Split(text, '&')) {
+      const std::size_t bar = record.find('|');
+      records.emplace(record.substr(0, bar), record.substr(bar + 1));
+    }
+    return records;
+  }
+  static std::map<std::string, std::string, std::less<>> LiveRecords() {
+    return Records(WriteCloudText(PlainStore(), SecondStore()));
+  }
+  // Market values rise and countdowns run in the few frames that a reload takes.
+  static bool MovesByItself(std::string_view key) {
+    return key.starts_with("nowprice") || key == "TotalDonationFromPlanet" || key == "GooseTimer" ||
+           key == "Remain" || key == "dosaCooltime";
+  }
+  // Waits for the games service's answers, and not a frame more.
+  void LoadFromCloudAtOnce() {
+    Press({"Cloud/OnClickLoad"});
+    Tap("OnClickConfirmLoad");
+    Wait(2.0 / 60);
+  }
 };
 
 TEST_F(SaveCopiesJourney, ALateGameComesBackFromTheCloudAfterAClearAll) {
@@ -56,11 +81,19 @@ TEST_F(SaveCopiesJourney, ALateGameComesBackFromTheCloudAfterAClearAll) {
   SaveToCloud();
   const auto saved = Holdings();
   EXPECT_TRUE(Shows(Tr("P86")));
+  const std::string text = games_records.LoadGame("saveData").value().data;
+  EXPECT_EQ(Split(text, '&').size(), 2431u);
   ClearAll();
 
   OpenSaves();
   EXPECT_EQ(TextOf("Cloud/State"), PlainStore().GetString("CloudSaveTime"));
-  LoadFromCloud();
+  LoadFromCloudAtOnce();
+  auto restored = LiveRecords();
+  for (const auto& [key, value] : Records(text)) {
+    // The time of the copy is written after it has been made, and stays on this device.
+    if (MovesByItself(key) || key == "CloudSaveTime") continue;
+    EXPECT_EQ(restored[key], value) << key;
+  }
   EXPECT_EQ(Holdings(), saved);
   EXPECT_GE(Game().click->totalGold, gold_before);
   // The old scene's countdown stood at 0, and must not have written that back.
@@ -88,13 +121,22 @@ TEST_F(SaveCopiesJourney, ALateGameComesBackFromASlotAfterAClearAll) {
   StartLateGame();
   Press({"Slot2/OnClickSave", "OnClickSaveOK"});
   auto saved = Holdings();
+  const auto copied = LiveRecords();
   EXPECT_TRUE(IsShown("Slot2/Playing"));
   Press({"SaveOption/Panel/OnClickClose"});
   ClearAll();
 
   OpenSaves();
   EXPECT_FALSE(CanPress("Slot1/OnClickLoad"));
-  Press({"Slot0/OnClickLoad"});
+  Tap("Slot0/OnClickLoad");
+  Wait(1.0 / 60);
+  auto loaded = LiveRecords();
+  for (const ProgressKey& key : KeyTable()) {
+    if (key.use != ProgressKey::Use::Everywhere || MovesByItself(key.name)) continue;
+    EXPECT_EQ(loaded[key.name], copied.at(GetSlotCode(key.name, 0))) << key.name;
+    EXPECT_EQ(copied.at(GetSlotCode(key.name, 2)), copied.at(GetSlotCode(key.name, 0))) << key.name;
+  }
+  Wait(0.4);
   for (int game = 0; game < 7; ++game) saved[Key("moreGames_", game)] = -1;  // stays cleared
   EXPECT_EQ(Holdings(), saved);
   EXPECT_EQ(PlainStore().GetInt("saveSyncSlot", -1), 0);

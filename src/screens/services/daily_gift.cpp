@@ -14,17 +14,20 @@ namespace {
 
 using namespace kit;
 
+// As large as the gift's popup, which it covers, close button and all.
+constexpr Vec2 kPopupSize{460, 520};
+
 void AddOdds(DailyPopup& popup) {
   popup.priolityPopup = AddHidden(popup.object(), "Odds");
-  const Popup frame = AddPopup(*popup.priolityPopup, {400, 520}, Tr("Daily_Odds"));
+  const Popup frame = AddPopup(*popup.priolityPopup, kPopupSize, Tr("Daily_Odds"));
   Clicky(frame.AddClose(OPERATION(popup, SetPriolity, false)));
   for (float y = 190; const DailyMana::Gift& gift : DailyMana::kGifts) {
-    Object& row = AddSlab(frame.panel, "Gift", {0, y, 352, 52}, Framed(kWhite, 16)).object();
-    AddSprite(row, "Icon", {-144, 0, 38, 38}, gift.golden ? "icons/golden_mana" : "icons/mana");
-    AddText(row, "Amount", {-94, 0, 56, 36}, Dark(26, Align::Left), "+" + ToText(gift.amount));
-    AddGauge(row, "Share", {10, 0, 150, 20}, gift.golden ? kGold : kBlue).fill =
+    Object& row = AddSlab(frame.panel, "Gift", {0, y, 412, 52}, Framed(kWhite, 16)).object();
+    AddSprite(row, "Icon", {-174, 0, 38, 38}, gift.golden ? "icons/golden_mana" : "icons/mana");
+    AddText(row, "Amount", {-124, 0, 56, 36}, Dark(26, Align::Left), "+" + ToText(gift.amount));
+    AddGauge(row, "Share", {10, 0, 190, 20}, gift.golden ? kGold : kBlue).fill =
         static_cast<float>(gift.percent) / 40;
-    AddText(row, "Chance", {128, 0, 68, 36}, Soft(24, Align::Right),
+    AddText(row, "Chance", {158, 0, 68, 36}, Soft(24, Align::Right),
             Percent(gift.percent / 100.0, 0));
     y -= 57;
   }
@@ -36,7 +39,7 @@ void AddOffer(Stage& stage, DailyMana& daily) {
   daily.dailyPopup = popup;
   stage.managers.Get<MenuController>()->plainPopups.emplace_back(window);
 
-  const Popup frame = AddPopup(window, {460, 520}, Tr("Daily_Title"));
+  const Popup frame = AddPopup(window, kPopupSize, Tr("Daily_Title"));
   Clicky(frame.AddClose(OPERATION(daily, OnClickPopup, false)));
   Object& showcase = AddShowcase(frame.panel, {0, 112, 412, 210}, "icons/gift");
   AddSprite(showcase, "Mana", {-136, -14, 74, 74}, "icons/mana")
