@@ -1,4 +1,5 @@
 #include "core/game_manager.h"
+#include "platform/text/strings.h"
 #include "support/journey.h"
 #include "tapping/click.h"
 
@@ -28,6 +29,14 @@ TEST_F(AttendanceCard, SevenDaysPayAndThenItStartsOver) {
   constexpr std::pair<int, int> kRewards[] = {{15, 0}, {0, 3}, {15, 0}, {0, 3},
                                               {15, 0}, {0, 3}, {30, 9}};
   Start();
+  Open();
+  // Each label says a third of what its box pays.
+  const auto mana = [](int amount) { return Replace(Tr("U219"), "#", std::to_string(amount)); };
+  const auto golden = [](int amount) { return Replace(Tr("U243"), "#", std::to_string(amount)); };
+  EXPECT_EQ(TextOf("ClickAttendance:0/Reward"), mana(5));
+  EXPECT_EQ(TextOf("ClickAttendance:1/Reward"), golden(1));
+  EXPECT_EQ(TextOf("ClickAttendance:6/Reward"), golden(3) + "\n" + mana(10));
+  Tap("CloseAttendancePopup");
   for (int day = 0; day < 7; ++day) {
     SCOPED_TRACE(day);
     if (day > 0) Restart(day == 3 ? 72 * kHour : 24 * kHour);  // missed days cost nothing

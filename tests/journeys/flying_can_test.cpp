@@ -5,6 +5,7 @@
 #include "core/ui/prefeb_list.h"
 #include "events/flying_can/flying_ad.h"
 #include "platform/text/rich_text.h"
+#include "platform/text/strings.h"
 #include "support/journey.h"
 #include "tapping/click.h"
 
@@ -25,8 +26,10 @@ TEST_F(FlyingCan, ComesByItselfAndFliesOffUntapped) {
   EXPECT_FALSE(IsShown(kCan));
 }
 
-TEST_F(FlyingCan, PaysAMinuteOrTenOfIncome) {
+TEST_F(FlyingCan, PaysAMinuteOrTenOfIncomeRaisedByTheCamera) {
+  constexpr float kCamera = 1.5f;
   SeedPlain("count1", 10);
+  SeedSecond("antiqueLv11", 50);
   Start();
   const float income = GameSave().GetGoldPerSec();
   for (const auto& [control, seconds] :
@@ -37,7 +40,9 @@ TEST_F(FlyingCan, PaysAMinuteOrTenOfIncome) {
     Tap(kCan);
     Wait(15);
     EXPECT_TRUE(IsShown(kCan)) << "a caught can stays";
-    EXPECT_TRUE(Shows(PlainText(GoldText(seconds * income))));
+    // The amounts shown leave the camera out.
+    const std::string shown = PlainText(GoldText(seconds * income));
+    EXPECT_TRUE(Shows(shown));
 
     Game().click->totalGold = 0;
     if (*control) {
@@ -45,8 +50,10 @@ TEST_F(FlyingCan, PaysAMinuteOrTenOfIncome) {
     } else {
       Back();
     }
-    EXPECT_NEAR(Game().click->totalGold, seconds * income, income);
+    EXPECT_NEAR(Game().click->totalGold, seconds * income * kCamera, income);
+    EXPECT_TRUE(Shows(Replace(Tr("U522"), "#", shown)));
     EXPECT_FALSE(IsShown(kCan) || IsShown("FlyingCanReward"));
+    Wait(2);
   }
   EXPECT_EQ(analytics.Count("FlyingCan"), 2);
 }

@@ -129,17 +129,23 @@ TEST_F(Goblin, EachPrizePaysItsAmount) {
   struct Case {
     BonusItem prize;
     int mana, golden;
+    const char *title, *text;
   };
   using enum BonusItem;
   SeedPlain("count1", 10);
   Start();
-  for (const Case& c :
-       {Case{MANA, 1, 0}, Case{MANAx2, 2, 0}, Case{MANAx5, 5, 0}, Case{MANAx10, 10, 0},
-        Case{GOLDMANA, 0, 1}, Case{GOLDMANAx5, 0, 1}, Case{FAIL, 0, 0}}) {
+  // The crowned can holds a single golden mana, as the plain one does.
+  for (const Case& c : {Case{MANA, 1, 0, "U111", "U516"}, Case{MANAx2, 2, 0, "U111", "U517"},
+                        Case{MANAx5, 5, 0, "U111", "U518"}, Case{MANAx10, 10, 0, "U515", "U519"},
+                        Case{GOLDMANA, 0, 1, "U515", "U520"},
+                        Case{GOLDMANAx5, 0, 1, "U515", "U520"}, Case{FAIL, 0, 0, "U532", "U534"}}) {
+    SCOPED_TRACE(static_cast<int>(c.prize));
     const int mana = wallet().Mana(), golden = wallet().GoldMana();
     BetFor(c.prize);
     EXPECT_EQ(wallet().Mana() - mana, c.mana);
     EXPECT_EQ(wallet().GoldMana() - golden, c.golden);
+    EXPECT_EQ(TextOf("BetMsg/Panel/Ribbon"), Tr(c.title));
+    EXPECT_TRUE(TextOf("BetMsg/Panel/Result").starts_with(Tr(c.text)));
     Tap("BetMsg/Panel/OnClickClose");
   }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,11 @@ TEST_F(Stories, TheComicIsReplayedFromItsFirstPage) {
   EXPECT_EQ(TextOf("PageNumber"), "1 / 115");
   Tap("CartoonClose");
   EXPECT_FALSE(Messages::Instance()->HasActiveWin());
+  EXPECT_EQ(
+      std::ranges::count_if(Messages::Instance()->prefebContainer->children(),
+                            [](const auto& window) { return window->name() == "Cartoon_dungeon"; }),
+      1)
+      << "the first replay is left behind";
 }
 
 TEST_F(Stories, AFlipperEndsAfterItsLastPageWithoutAskingForARating) {

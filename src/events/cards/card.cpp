@@ -112,7 +112,8 @@ void Card::OnClickRemember(int index) {
 }
 
 void Card::RichTowerSmallCard() {
-  Game().ObjMgr().CreateObject("Cartoon_dungeon", cartoonDungeon);
+  if (comic_) comic_->Destroy();
+  comic_ = Game().ObjMgr().CreateObject("Cartoon_dungeon", cartoonDungeon);
 }
 
 }  // namespace drovik

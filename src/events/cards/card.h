@@ -57,6 +57,9 @@ class Card final : public Component {
 
  private:
   void OnEnable() override;
+
+  // A closed comic is only hidden, so each replay would otherwise leave one behind.
+  Ref<Object> comic_;
 };
 
 }  // namespace drovik

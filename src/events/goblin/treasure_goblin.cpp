@@ -25,17 +25,22 @@ constexpr float kHitSeconds = 0.2f;
 constexpr float kBoardLingerSeconds = 1;
 constexpr float kGetMsgSeconds = 1.5f;
 
-int DrawCooltime() {
-  if (Game().debugMode->TreasureDrovikNoCoolTime) return 1;
-  return Random().Range(Config::TREASURE_GOBLIN_COOLTIME_MIN_SECONDS,
-                        Config::TREASURE_GOBLIN_COOLTIME_MAX_SECONDS);
-}
-
 bool IsPlayerBusy() {
   return Game().click->items->iconGpc->IsShown() || Messages::Instance()->HasActiveWin();
 }
 
 }  // namespace
+
+int DrawGoblinCooltime() {
+  if (Game().debugMode->TreasureDrovikNoCoolTime) return 1;
+  return Random().Range(Config::TREASURE_GOBLIN_COOLTIME_MIN_SECONDS,
+                        Config::TREASURE_GOBLIN_COOLTIME_MAX_SECONDS);
+}
+
+// The draw includes 1, so that even the surest run may end without an offer.
+bool DrawEndingBonus() {
+  return Random().Range(0.0f, 1.0f) < Config::GetTrBonusRate();
+}
 
 void TreasureGoblin::OnStart() {
   WaitOffScreen();
@@ -58,10 +63,10 @@ void TreasureGoblin::PauseTimer() {
 }
 
 Routine TreasureGoblin::ChkStart() {
-  co_await Wait(DrawCooltime());
+  co_await Wait(DrawGoblinCooltime());
   while (IsPlayerBusy()) {
     Log("Goblin start failed");
-    co_await Wait(DrawCooltime());
+    co_await Wait(DrawGoblinCooltime());
   }
   StartMove();
   PauseTimer();
@@ -143,7 +148,7 @@ void TreasureGoblin::DelayedHideEndMsg() {
 
 // After a bonus the next countdown waits for the lucky popup, or the bet, to close.
 void TreasureGoblin::ChkEndingBonus() {
-  if (Random().Range(0.0f, 1.0f) >= Config::GetTrBonusRate()) return StartTimer();
+  if (!DrawEndingBonus()) return StartTimer();
   const Ref<Object> getMsg = Game().ObjMgr().ShowTresure(PrefebList::TgGetMsg);
   CallAfter(kGetMsgSeconds, [this, getMsg] { ChkBonusType(getMsg); });
 }

@@ -55,4 +55,9 @@ class TreasureGoblin final : public Component {
   float getTotalGold = 0;  // in this run
 };
 
+// Seconds until his next run.
+int DrawGoblinCooltime();
+// Whether a run ends with the offer of a bet, at the odds of the treasure level.
+bool DrawEndingBonus();
+
 }  // namespace drovik

@@ -81,8 +81,8 @@ void BuildAttendance(Stage& stage) {
   for (int day = 0; day < DataAttendance::kDays; ++day) AddDay(popup.panel, card, day);
   card.hintTxt = AddText(popup.panel, "Hint", {0, -298, 490, 36}, Soft(23));
 
-  // A middle tone, on which both blue and yellow words read.
-  card.notice = AddToast(stage.overlay, "AttendanceNotice", {0, 170, 450, 130}, kTeal);
+  // Dark, so that both the blue and the yellow words read.
+  card.notice = AddToast(stage.overlay, "AttendanceNotice", {0, 170, 450, 130}, kInk);
   card.noticeTxt = AddText(*card.notice, "Message", card.notice->box().Inset(14), Light(32));
 }
 

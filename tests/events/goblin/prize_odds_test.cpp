@@ -6,6 +6,7 @@
 #include "core/state/save.h"
 #include "events/goblin/bonus_item.h"
 #include "events/goblin/rare_item.h"
+#include "events/goblin/treasure_goblin.h"
 #include "events/inventory/pet_list.h"
 #include "support/journey.h"
 
@@ -23,6 +24,19 @@ void ExpectShares(const std::function<int()>& draw, const Shares& expected) {
   EXPECT_EQ(seen.size(), expected.size());
   for (const auto& [outcome, share] : expected) {
     EXPECT_NEAR(seen[outcome], share, 4 * std::sqrt(share * (1 - share) / kDraws)) << outcome;
+  }
+}
+
+TEST_F(PrizeOdds, TheGoblinComesEveryMinuteOrTwoAndOffersABetByHisLevel) {
+  Start();
+  Shares waits;
+  for (int seconds = 60; seconds < 120; ++seconds) waits[seconds] = 1.0 / 60;
+  ExpectShares(DrawGoblinCooltime, waits);
+
+  for (const auto& [level, chance] : {std::pair{1, 0.31}, {40, 0.7}, {69, 0.99}}) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    GameSave().tr_level = level;
+    ExpectShares(DrawEndingBonus, {{true, chance}, {false, 1 - chance}});
   }
 }
 
