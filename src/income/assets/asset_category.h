@@ -23,6 +23,7 @@ struct AssetCategory {
   float (Save::*price)(int) const;
   float (Save::*price_paid)(int) const;
   void (Save::*record_discount)(int);
+  void (Save::*save_counts)();  // writes the counts, with the rest of their topic
   // The market value that an asset starts with when none is stored.
   float (Save::*first_value)(int) const;
   // Whether a stored value below the price paid is raised to it.

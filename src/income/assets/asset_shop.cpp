@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/sound_manager.h"
+#include "core/state/save.h"
 #include "income/assets/asset_category.h"
 #include "income/assets/total_asset.h"
 #include "income/shop_texts.h"
@@ -32,6 +33,10 @@ bool AssetShop::Buy(int index) {
   const bool bought = portfolio_.Buy(index);
   portfolio_.UpdateNotice();
   if (!bought) return false;
+  // The ticker would write the count up to a second after the wallet, and a game killed between
+  // them would lose the gold and the asset both.
+  (GameSave().*portfolio_.category().save_counts)();
+  Game().totalAsset->SaveWithWallet();
   PlayEffect("Upgrade");
   ShowOwned(index);
   UpdateTints();

@@ -111,6 +111,11 @@ void TotalAsset::SaveAssets() {
   if (Game().MaySave() && !Game().click->bPlayingOthergame) WriteAssets();
 }
 
+void TotalAsset::SaveWithWallet() {
+  Game().click->SaveWallet();
+  SaveAssets();
+}
+
 void TotalAsset::WriteAssets() {
   for (const Portfolio* portfolio : Portfolios()) portfolio->SaveValues();
   PlainStore().SetFloat(kDonationKey, TotalDonationFromPlanet);
@@ -143,17 +148,13 @@ void TotalAsset::SetDonation(float amount) {
 void TotalAsset::GetDonation() {
   Game().click->AddGold(TotalDonationFromPlanet);
   SetDonation(0);
-  // Together, or a game that is killed now would pay the same donations again.
-  Game().click->SaveWallet();
-  SaveAssets();
+  SaveWithWallet();
 }
 
 bool TotalAsset::Sell(Portfolio& portfolio, int index) {
   if (!portfolio.Sell(index)) return false;
   PlayEffect("Sell");
-  // With the sale, so that no commit can hold the one without the other.
-  Game().click->SaveWallet();
-  SaveAssets();
+  SaveWithWallet();
   SetCurrent();
   return true;
 }

@@ -71,6 +71,9 @@ class TotalAsset final : public Component {
 
   // Writes the market values and the donations, without flushing. Not during a dungeon match.
   void SaveAssets();
+  // The same and the wallet, once gold has changed hands for an asset or the donations, so that no
+  // commit can hold the one without the other.
+  void SaveWithWallet();
   // Writes the owned-count captions.
   void SetCurrent();
   // Pays the donations into the wallet.

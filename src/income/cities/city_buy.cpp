@@ -36,6 +36,9 @@ void CityBuy::PurchaseCity(int num) {
   if (Game().click->SpendGold(GameSave().CityPurchaseCosts(num))) {
     int& level = GameSave().lv_city[num];
     level = SaturatingAdd(level, 1);
+    // With the payment, as TotalAsset::SaveWithWallet explains.
+    GameSave().SaveCity();
+    Game().click->SaveWallet();
     PlayEffect("Upgrade");
     if (level == 1) {
       Game().ObjMgr().ShowCardMessage(GetCardStr(num));

@@ -64,7 +64,9 @@ void PlanetContainer::Buy_Planet(int index) {
     ShowCard(index);
     NoticeController::Instance()->Rescan(NoticeController::kPlanet);
     Game().totalAsset->SetCurrent();
+    // With the payment, as TotalAsset::SaveWithWallet explains.
     save.SavePlanet();
+    Game().click->SaveWallet();
     if (index >= kFirstAchievementPlanet) {
       PlainStore().SetInt(Key("Planets", index), 1);
       PlainStore().Flush();

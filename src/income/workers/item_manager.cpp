@@ -49,6 +49,9 @@ void ItemManager::PurchaseAlba(int albaIndex) {
   Save& save = GameSave();
   if (Game().click->SpendGold(save.AlbaCosts(albaIndex))) {
     save.AlbaLvUp(albaIndex);
+    // With the payment, as TotalAsset::SaveWithWallet explains.
+    save.SaveAlba();
+    Game().click->SaveWallet();
     PlayEffect("Upgrade");
   }
   UpdateScreen();
