@@ -38,7 +38,8 @@ void DosaController::OnStart() {
   ShowCountdown(false);
   SetUsable(false);
   if (GameSave().countDosa[0] <= 0) return;
-  const float left = PlainStore().GetFloat(kCooldownKey);
+  // No nap lasts longer than a whole one; a stored value that claims more would never end.
+  const float left = std::min(PlainStore().GetFloat(kCooldownKey), CooldownSeconds());
   if (left <= 0) return SetUsable(true);
   resumed_ = StartRoutine(Cor_DosaCooltime(left));
   Timers().WhenTimeAwayIsKnown(*this, [this](float away) { TakeOffTimeAway(away); });

@@ -103,6 +103,17 @@ TEST_F(Boosts, SkillsCostTheirNewLevelAndLengthenTheirBoost) {
   EXPECT_FALSE(IsShown("TapBoost"));
 }
 
+TEST_F(Boosts, TheSkillMarkGoesOutWithTheGoldenManaThoughManaWouldDo) {
+  SeedPlain("cash", 50);
+  SeedPlain("cashSuper", 0);
+  Start();
+  Tap("OnClickMainMenuBtn:m_Drovik");
+  EXPECT_TRUE(IsShown("OpenSkills/Mark"));  // never opened
+  Tap("OpenSkills");
+  Back();
+  EXPECT_FALSE(IsShown("OpenSkills/Mark"));
+}
+
 TEST_F(Boosts, EachLinkRewardPaysOnce) {
   constexpr std::array kLinks{"Rate", "FriendSoge", "OnClickLikeFacebook", "OnClickLinkKestrune"};
   settings.Set("links.store", "https://store.example/drovik");

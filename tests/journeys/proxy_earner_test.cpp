@@ -94,6 +94,20 @@ TEST_F(ProxyEarner, TheTimeAwayComesOffTheCooldownOnce) {
   EXPECT_EQ(PlainStore().GetFloat("dosaCooltime", -1), 0);
 }
 
+TEST_F(ProxyEarner, AStoredNapNeverOutlastsAWholeOne) {
+  for (const float stored : {std::numeric_limits<float>::infinity(), 1e30f}) {
+    SCOPED_TRACE(stored);
+    SeedLevels(1, 1, 30);  // ten-second naps
+    SeedPlain("dosaCooltime", stored);
+    SeedPlain("ExitTime", device.Now().ToText());  // no time away
+    Start();
+    EXPECT_FALSE(CanPress("OnClickPlayDosa"));
+    Wait(10.5);
+    EXPECT_TRUE(CanPress("OnClickPlayDosa"));
+    Kill();
+  }
+}
+
 TEST_F(ProxyEarner, ExtremeSavesLeaveHimUsable) {
   constexpr int kMost = std::numeric_limits<int>::max();
   SeedLevels(kMost, kMost, kMost);

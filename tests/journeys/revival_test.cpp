@@ -1,12 +1,78 @@
+#include <set>
+#include <string>
+
 #include "core/game_manager.h"
 #include "core/state/save.h"
 #include "support/journey.h"
+#include "support/progress_keys.h"
 #include "tapping/click.h"
 
 namespace drovik {
 namespace {
 
 using Reviving = Journey;
+
+// A key without its number: "count20alba" for "count20alba3".
+std::string Family(const std::string& key) {
+  return key.substr(0, key.find_last_not_of("0123456789") + 1);
+}
+
+// clang-format off
+
+// What a revival gives up: the run, its training and the remodelling game.
+bool IsGivenUp(const StoredEntry& entry) {
+  static const std::set<std::string> kPlain{
+      "gold", "ceocount", "ceocost", "count", "count20alba", "counter", "coster", "counterp",
+      "counterM", "nowpricehouse", "nowpriceapt", "nowpricesanga", "nowpriceb", "nowpriceP",
+      "nowpriceMna", "nowprice20Alba", "countCity", "showSkillBar", "isBoughtPlanet",
+      "TotalDonationFromPlanet", "AUTO", "ShowRatePopup"};
+  static const std::set<std::string> kSecond{
+      "albaTrainingExp", "albaTrainingLv", "albaTrainingGpsLv", "albaTrainingAutoTime",
+      "albaTrainingGetExpTime", "isRemodeling", "remodelingType", "brick", "isWorker1Working_",
+      "isWorker2Working_", "Remodeling_", "brickPerClickLv", "brickPerSecLv",
+      "brickBoostApplyTime", "workerBoostApplyTime"};
+  return (entry.store == StoreId::Plain ? kPlain : kSecond).contains(Family(entry.key));
+}
+
+// Countdowns and clocks move by themselves, and the revival adds to its own two values.
+bool IsMoving(const StoredEntry& entry) {
+  static const std::set<std::string> kMoving{
+      "GooseTimer", "Remain", "dosaCooltime", "buffSecond", "drawAdCooltime", "playTime",
+      "ExitTime", "timerCool1", "DungeonCooldownTime", "ReviveCount", "ClickReviveCoefficient"};
+  return kMoving.contains(entry.key);
+}
+
+// clang-format on
+
+// Lists of items are written out in full, with a 0 for each item not owned.
+StoredValue Trimmed(StoredValue value) {
+  if (auto* list = std::get_if<std::string>(&value)) {
+    while (list->ends_with("|0")) list->resize(list->size() - 2);
+  }
+  return value;
+}
+
+TEST_F(Reviving, ItGivesUpTheRunAndKeepsEverythingElse) {
+  for (const StoredEntry& entry : SomeProgress()) {
+    storage.values[{entry.store, entry.key}] = *entry.value;
+  }
+  SeedPlain("ceocount", 300);
+  Start();
+  const int gain = Game().d_Revival.GetCoefficientToGainRevive(300);
+  for (const char* button : {"OnClickMainMenuBtn:m_Revival", "OnClickRevival", "OnClickRevive"}) {
+    Tap(button);
+  }
+  Wait(5);
+  EXPECT_EQ(SecondStore().GetInt("ReviveCount"), 8);
+  EXPECT_EQ(SecondStore().GetInt("ClickReviveCoefficient"), 7 + gain);
+
+  for (const StoredEntry& entry : SomeProgress()) {
+    if (IsMoving(entry)) continue;
+    const StoredValue* now = StoreOf(entry.store).Find(entry.key);
+    const bool kept = now && Trimmed(*now) == *entry.value;
+    EXPECT_EQ(kept, !IsGivenUp(entry)) << entry.key;
+  }
+}
 
 TEST_F(Reviving, ItIsBlindedBelowLevel300) {
   SeedPlain("ceocount", 299);

@@ -70,6 +70,79 @@ TEST_F(Tapping, ANewPlayerIsLedFromTheFirstTapToTheFirstLevel) {
   EXPECT_FALSE(IsShown("TapHint") || IsShown("LevelHint"));
 }
 
+// The whole climb by touch, but for the debug panel's gold, which stands in for the hours of play
+// before a player can afford a worker and the hermit.
+TEST_F(Tapping, ANewGameGoesThroughTheFeverAndEveryBoostToTheHermit) {
+  settings.Set("debug", "true");
+  Start();
+  TapUntilStage(1);
+  EXPECT_EQ(TextOf("FeverFactor"), "x1.2");
+  Tap("OnClickMainMenuBtn:m_Drovik");
+  Hold("PurchasedUpgrad", 1);
+  const int level = GameSave().ceocount;
+  EXPECT_GE(level, 2);
+  Back();
+  Wait(15);  // for the fever to pass
+  ASSERT_FALSE(IsShown("FeverFactor"));
+  const float per_tap = TapOnce();
+  EXPECT_EQ(per_tap, static_cast<float>(level * (level + 1) / 2 + 1));
+
+  Tap("OnMenu");
+  Wait(0.3);
+  Tap("OnClickOffExplan");
+  Tap("SkillPlay:0");
+  EXPECT_EQ(TapOnce(), per_tap * 10);
+  EXPECT_FALSE(CanPress("SkillPlay:2"));  // while a tap boost runs
+  Wait(10);
+  Tap("SkillPlay:2");
+  EXPECT_EQ(TapOnce(), per_tap * 100);
+  Wait(10);
+  Tap("SkillPlay:3");
+  EXPECT_TRUE(IsShown("LackOfMana"));
+  Back();
+  Tap("OnClickMainMenuBtn:m_Shop");
+  Tap("OnClickLikeFacebook");
+  Back();
+
+  Tap("OnClickDebugMode");
+  Wait(0.5);
+  Tap("Cheat:1", 2);
+  Tap("DebugOption/Panel/OnClickClose");
+  Tap("OnClickMainMenuBtn:m_CrazyMan");
+  Tap("UnlockProxyDrovik");
+  Tap("OnClickMainMenuBtn:m_Alba");
+  Wait(0.3);
+  Tap("PurchaseAlba:0");
+  Back();  // the worker's story card
+  Tap("OnClickPopupfalse");
+  // So much gold swallows a few coins a second, so the income is read where the player sees it.
+  const auto per_second = [this] {
+    Wait(0.5);
+    return TextOf("PerSecond").substr(0, 4);
+  };
+  EXPECT_EQ(per_second(), "2 / ");
+  Tap("SkillPlay:1");
+  EXPECT_EQ(per_second(), "20 /");
+  EXPECT_FALSE(CanPress("SkillPlay:3"));
+  Wait(10);
+  Tap("SkillPlay:3");
+  EXPECT_EQ(per_second(), "200 ");
+  EXPECT_EQ(wallet().Mana(), 1);
+  EXPECT_EQ(wallet().GoldMana(), 0);
+  Wait(10);
+
+  const float before = Gold();
+  Tap("OnClickPlayDosa");
+  Wait(10.5);
+  EXPECT_NEAR(Gold() - before, per_tap * 100, per_tap * 2);
+  EXPECT_FALSE(CanPress("OnClickPlayDosa"));
+
+  Restart();
+  EXPECT_EQ(GameSave().ceocount, level);
+  EXPECT_EQ(GameSave().countDosa, (std::array{1, 1, 1}));
+  EXPECT_FALSE(CanPress("OnClickPlayDosa"));  // still napping
+}
+
 TEST_F(Tapping, OnlyTheLandingOfEachFingerOnTheStreetCounts) {
   Start();
   player().engine().input().PointerDown(1, {200, 400});
