@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -24,6 +23,12 @@ std::multiset<std::string> Markup(const std::string& text) {
   return {std::sregex_token_iterator(text.begin(), text.end(), pattern), {}};
 }
 
+bool HasWord(const std::string& text) {
+  static const std::regex markup(R"(<[^>]*>|\{\w+\})");
+  static const std::regex word(R"([A-Za-z]{4,})");
+  return std::regex_search(std::regex_replace(text, markup, ""), word);
+}
+
 TEST(Catalogues, EveryLanguageHasEveryTermWithTheEnglishMarkup) {
   const Catalogue english = CatalogueOf(kLanguages[0]);
   ASSERT_FALSE(english.empty());
@@ -37,8 +42,8 @@ TEST(Catalogues, EveryLanguageHasEveryTermWithTheEnglishMarkup) {
         continue;
       }
       EXPECT_EQ(Markup(translation.mapped()), Markup(original)) << term;
-      // A prefix or suffix may be empty or the same everywhere; a sentence may not.
-      if (std::ranges::count(Trim(original), ' ') < 2 || &language == kLanguages.data()) continue;
+      // A gap, a prefix or an abbreviation may be empty or the same everywhere; a word may not.
+      if (&language == kLanguages.data() || !HasWord(original)) continue;
       EXPECT_NE(translation.mapped(), "") << term;
       EXPECT_NE(translation.mapped(), original) << term << " is not translated";
     }
