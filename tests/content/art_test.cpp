@@ -66,8 +66,10 @@ std::vector<std::string> DroppedFeatures(std::string_view svg) {
       const std::string_view name = Trim(parts[i].substr(0, parts[i].find('=')));
       const std::string_view value = parts[i + 1];
       const bool gradient_place = element.ends_with("Gradient") && name != "id";
+      // A group's opacity would be given to each of its shapes, which then show through each other.
+      const bool group_opacity = element == "g" && name == "opacity";
       if (!kAttributes.contains(name) || (kPaints.contains(name) && !IsPaint(value)) ||
-          (gradient_place && !value.ends_with('%'))) {
+          (gradient_place && !value.ends_with('%')) || group_opacity) {
         dropped.emplace_back(name);
       }
     }
@@ -77,8 +79,9 @@ std::vector<std::string> DroppedFeatures(std::string_view svg) {
 
 TEST(Art, TheCheckKnowsWhatTheReaderDrops) {
   EXPECT_EQ(DroppedFeatures(R"svg(<svg><text>a</text><g clip-path="url(#a)" fill="teal"/>
-                                  <linearGradient id="b" x1="0" x2="0%"/></svg>)svg"),
-            (std::vector<std::string>{"text", "clip-path", "fill", "x1"}));
+                                  <linearGradient id="b" x1="0" x2="0%"/>
+                                  <g opacity="0.5"><rect opacity="0.5"/></g></svg>)svg"),
+            (std::vector<std::string>{"text", "clip-path", "fill", "x1", "opacity"}));
 }
 
 TEST(Art, UsesOnlyWhatTheReaderDraws) {

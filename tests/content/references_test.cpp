@@ -1,32 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <regex>
-#include <vector>
-
 #include "content/project_files.h"
 #include "platform/text/catalogue.h"
-#include "platform/text/strings.h"
 
 // Playing finds whatever is missing on the paths that are played. These read the sources instead,
 // for the names that only a rare path uses.
 namespace drovik {
 namespace {
-
-// The first group of `pattern`, wherever it matches a line of the game that holds `clue`.
-std::vector<std::string> NamesInSources(std::string_view clue, const std::string& pattern) {
-  const std::regex expression(pattern);
-  std::vector<std::string> names;
-  for (const auto& [file, source] : FilesIn(FindAssetsFolder().parent_path() / "src", ".cpp")) {
-    for (const std::string_view view : Split(source, '\n')) {
-      if (view.find(clue) == view.npos) continue;
-      const std::string line(view);
-      names.insert(names.end(), std::sregex_token_iterator(line.begin(), line.end(), expression, 1),
-                   {});
-    }
-  }
-  EXPECT_FALSE(names.empty()) << "nothing matches " << pattern;
-  return names;
-}
 
 TEST(References, EveryTermExists) {
   const Catalogue english = ParseCatalogue(ReadFile(FindAssetsFolder() / "text/en.po").value());

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "dungeon/cartoon_dungeon.h"
 #include "events/cards/card.h"
 #include "events/cards/card_list.h"
+#include "platform/text/number_format.h"
+#include "platform/text/strings.h"
 #include "platform/widgets/text.h"
 #include "screens/events/story_script.h"
 #include "support/journey.h"
@@ -48,15 +51,26 @@ std::vector<std::string> AllSets() {
 class StoriesIn : public Stories, public testing::WithParamInterface<const char*> {};
 
 // A missing page, sprite or term, or a line that does not fit, is a problem and fails the test.
+// With DROVIK_SHOTS set to a folder, it leaves a picture of every page there.
 TEST_P(StoriesIn, EveryPageCanBeRead) {
   SeedPlain("LANGUAGE", std::string(GetParam()));
   Start();
+  const char* folder = std::getenv("DROVIK_SHOTS");
+  const auto look = [this, folder](const std::string& set, int page) {
+    if (!folder) return;
+    Wait(0.5);  // the card springs up
+    Shot(std::string(folder) + "/" + Replace(set, "/", "_") + "_" + Padded(page, 3) + ".png");
+  };
   for (const std::string& set : AllSets()) {
     SCOPED_TRACE(set);
     const int pages = CardList::CARD_MAX(set);
     Game().ObjMgr().ShowCardMessage(set);
     Wait(0);
-    for (int page = 1; page < pages; ++page) Tap("OnClickNext");
+    look(set, 1);
+    for (int page = 2; page <= pages; ++page) {
+      Tap("OnClickNext");
+      look(set, page);
+    }
     if (pages > 1) {
       EXPECT_EQ(TextOf("PageNumber"), std::to_string(pages) + " / " + std::to_string(pages));
     }
@@ -69,6 +83,16 @@ TEST_P(StoriesIn, EveryPageCanBeRead) {
 INSTANTIATE_TEST_SUITE_P(Languages, StoriesIn,
                          testing::Values("English", "Korean", "Japanese", "Chinese (Simplified)",
                                          "Chinese (Traditional)"));
+
+// A page past the count is never shown by the viewer, but a flipper would show it.
+TEST_F(Stories, EverySetHoldsAsManyPagesAsItOpensWith) {
+  Start();
+  for (const std::string& set : AllSets()) {
+    if (set == CardList::DUNGEON) continue;  // the comic's pictures are counted by its table
+    EXPECT_EQ(std::ssize(LoadStory(set)), CardList::CARD_MAX(set)) << set;
+  }
+  EXPECT_EQ(LoadStory("ComicPictures").size(), Cartoon_dungeon::kPictures);
+}
 
 TEST_F(Stories, PagesTurnBothWaysUntilTheLast) {
   Start();
