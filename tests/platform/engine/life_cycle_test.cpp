@@ -1,11 +1,21 @@
 #include "platform/engine/animator.h"
 #include "platform/probe.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/slider.h"
+#include "platform/widgets/toggle.h"
 
 namespace drovik {
 namespace {
 
 using LifeCycle = Bare;
+
+Routine LogEachFrame(std::string& log) {
+  for (;;) {
+    co_await NextFrame();
+    log += "routine ";
+  }
+}
 
 TEST_F(LifeCycle, ALoadCreatesEverythingInTheStatedOrderBeforeAnyStart) {
   Start([this](Object& root) {
@@ -60,13 +70,50 @@ TEST_F(LifeCycle, AFrameRunsItsPhasesInOrder) {
   probe.object().Add<Animator>().AddState({.cues = {{0, [&] { log += "animator "; }}}});
   SceneRoot().Spawn("new", [this](Object& o) { o.Add<Probe>(log); });
   probe.CallAfter(0, [&] { log += "call "; });
+  probe.StartRoutine(LogEachFrame(log));
   tween::Run(probe, 0, [&](float) { log += "tween "; });
   log.clear();
 
   player().engine().input().PointerDown(0, kCanvas.middle());
   player().engine().Frame(0.02);
-  EXPECT_EQ(TakeLog(),
-            "input d.disable p.physics new.start p.frame call animator tween p.late d.destroy ");
+  EXPECT_EQ(
+      TakeLog(),
+      "input d.disable p.physics new.start p.frame call routine animator tween p.late d.destroy ");
+}
+
+TEST_F(LifeCycle, AFrameEndsWithTheReloadAndThenTheCommit) {
+  StartEmpty();
+  Probe& probe = SpawnProbe("p");
+  Wait(1);
+  const int commits = storage.commits;
+  probe.on_disable = [&] { log += "commits:" + std::to_string(storage.commits - commits) + " "; };
+  PlainStore().SetInt("a", 1);
+  PlainStore().Flush();
+  ReloadScene();
+
+  player().engine().Frame(0.02);
+  EXPECT_EQ(TakeLog(), "p.disable commits:0 p.destroy ");
+  EXPECT_EQ(storage.commits - commits, 1);
+  EXPECT_EQ(storage.values.size(), 1U);
+}
+
+TEST_F(LifeCycle, WhatIsSetBeforeAComponentIsFirstShownHoldsWhenItIs) {
+  Start([](Object& root) {
+    Object& hidden = root.AddChild("hidden");
+    Toggle& toggle = hidden.AddChild("toggle").Add<Toggle>();
+    toggle.mark = toggle.object().AddChild("mark");
+    Slider& slider = hidden.AddChild("slider").Add<Slider>();
+    slider.bar = slider.object().Add<Image>(Slab{});
+    hidden.Hide();
+  });
+  Object& hidden = *SceneRoot().Find("hidden");
+  hidden.Find("toggle")->Get<Toggle>()->SetOn(true);
+  hidden.Find("slider")->Get<Slider>()->SetValue(0.25f);
+
+  hidden.Show();
+  Frames(1);
+  EXPECT_TRUE(hidden.Find("toggle")->Find("mark")->IsShown());
+  EXPECT_FLOAT_EQ(hidden.Find("slider")->Get<Image>()->fill, 0.25f);
 }
 
 struct Manager final : Component, Single<Manager> {

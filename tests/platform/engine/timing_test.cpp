@@ -60,6 +60,25 @@ TEST_F(Timing, ALongFrameIsCappedAndScaleZeroStopsGameTime) {
   EXPECT_EQ(probe.object().position, Vec2{});
 }
 
+TEST_F(Timing, PhysicsStepsEveryFiftiethOfASecondOfGameTime) {
+  StartEmpty();
+  Probe& probe = SpawnProbe("p");
+  probe.logs_frames = true;
+  const auto steps_in = [&](std::initializer_list<double> frames) {
+    for (const double seconds : frames) player().engine().Frame(seconds);
+    int steps = 0;
+    for (std::size_t at = 0; (at = log.find("physics", at)) != std::string::npos; ++at) ++steps;
+    log.clear();
+    return steps;
+  };
+  EXPECT_EQ(steps_in({0.1}), 5);
+  EXPECT_EQ(steps_in({0.01, 0.01}), 1) << "what is left over counts";
+  Time().SetScale(0);
+  EXPECT_EQ(steps_in({0.1}), 0);
+  Time().SetScale(2);
+  EXPECT_EQ(steps_in({0.1}), 10);
+}
+
 TEST_F(Timing, HidingEndsRoutinesButNotTimedCalls) {
   StartEmpty();
   Probe& probe = SpawnProbe("p");
