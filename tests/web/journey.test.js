@@ -135,6 +135,54 @@ journey('sounds from the first touch, and rests while hidden', [], async (phone,
   await until(async () => (await tab.stored('playTime')) > played, 'the game goes on');
 });
 
+journey(
+  'fills a phone sharply, clear of its notch, awake and unzoomed',
+  withGold(100),
+  async (phone, desktop) => {
+    await phone.context.addInitScript(() => {
+      const { wakeLock } = navigator;
+      if (!wakeLock) return; // in the painter
+      const request = wakeLock.request.bind(wakeLock);
+      wakeLock.request = async (type) => (window.awake = await request(type));
+    });
+    const tab = await phone.open();
+    const shape = () =>
+      tab.page.evaluate(() => {
+        const canvas = document.querySelector('canvas');
+        const { top, bottom, width, height } = canvas.getBoundingClientRect();
+        // A pixel of the canvas to each of the screen's. The layout keeps 64ths of a point.
+        const fits = (pixels, points) => Math.abs(pixels - points * devicePixelRatio) < 0.1;
+        const sharp = fits(canvas.width, width) && fits(canvas.height, height);
+        return { top, bottom, sharp, zoom: visualViewport.scale };
+      });
+    const [notch, bar] = [47, 34];
+    await tab.session.send('Emulation.setSafeAreaInsetsOverride', {
+      insets: { top: notch, bottom: bar },
+    });
+    await until(async () => (await shape()).top >= notch, 'the game leaves room for the notch');
+    await tab.started(); // which finds the canvas again
+    await desktop.clearStreetWith(tab);
+
+    // Neither a double tap nor a pinch zooms, and each of their fingers taps the street.
+    const gold = await tab.stored('gold');
+    await tab.tap(STREET);
+    await tab.tap(STREET);
+    const pinch = { x: 200, y: 400, scaleFactor: 2, gestureSourceType: 'touch' };
+    await tab.session.send('Input.synthesizePinchGesture', pinch);
+    await expectStored(tab, 'gold', gold + 4);
+    const { bottom, sharp, zoom } = await shape();
+    assert.ok(bottom <= 844 - bar && sharp && zoom === 1, JSON.stringify(await shape()));
+    assert.equal(await tab.page.evaluate(() => window.awake?.released), false);
+
+    // Only a window that forgets everything cannot add the site to the home screen.
+    const { installabilityErrors } = await tab.session.send('Page.getInstallabilityErrors');
+    assert.deepEqual(
+      installabilityErrors.map(({ errorId }) => errorId),
+      ['in-incognito'],
+    );
+  },
+);
+
 journey('a second tab keeps nothing', withGold(100), async (phone) => {
   const first = await phone.open();
   await first.setHidden(true);

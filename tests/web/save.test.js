@@ -1,5 +1,6 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
+import { recordsPort } from '../../src/hosts/web/page/ports/records.js';
 import { Notice, Save } from '../../src/hosts/web/page/save.js';
 import { Shelf } from '../../src/hosts/web/page/shelf.js';
 
@@ -102,4 +103,18 @@ test('a page never overwrites progress that it has not seen', () => {
   commitGold(guest, 4);
   assert.equal(guest.notice, Notice.OpenElsewhere);
   assert.equal(storage.gold(), 1);
+});
+
+test("a page that does not keep the save leaves the games service's records alone", () => {
+  const storage = newStorage();
+  // The ports take texts at addresses in the game's memory; here an address is the text itself.
+  const memory = { text: (view) => view, setText: (out, text) => (out.text = text) };
+  const [keeper, guest] = [true, false].map((owns) =>
+    recordsPort(memory, new Shelf(() => storage), owns),
+  );
+  assert.ok(keeper.write('game.cloud', 'progress'));
+  assert.ok(!guest.write('game.cloud', 'other progress'));
+  const read = {};
+  assert.ok(guest.read('game.cloud', read));
+  assert.equal(read.text, 'progress');
 });

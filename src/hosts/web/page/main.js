@@ -90,7 +90,7 @@ async function start() {
     audio: audioPort(memory, speaker),
     device: devicePort(memory),
     display: displayPort(memory, screen, contents.art),
-    records: recordsPort(memory, shelf),
+    records: recordsPort(memory, shelf, ownsSave),
     settings: settingsPort(memory, settings),
     storage: storagePort(memory, new Save(shelf, ownsSave)),
     web: webPort(memory),
