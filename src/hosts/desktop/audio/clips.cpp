@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <utility>
 
 #include "hosts/desktop/handle.h"
@@ -13,11 +14,23 @@ namespace {
 
 constexpr std::uintmax_t kLargestEffectFile = 32 << 10;
 
+// The mixer's decoders share state of their own, and two threads decoding at once corrupt its heap.
+std::mutex& DecoderLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+// Call with the decoder lock held.
 std::shared_ptr<Samples> Decode(const std::filesystem::path& path) {
   const Handle<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV(path.c_str()));
   if (!chunk) return std::make_shared<Samples>();
   const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);
   return std::make_shared<Samples>(first, first + chunk->alen / sizeof(*first));
+}
+
+std::shared_ptr<Samples> DecodeTune(const std::filesystem::path& path) {
+  const std::lock_guard lock(DecoderLock());
+  return Decode(path);
 }
 
 }  // namespace
@@ -49,15 +62,33 @@ bool Clips::Has(std::string_view clip) {
 }
 
 std::shared_ptr<Samples> Clips::Find(const std::string& clip) {
-  Decoding& decoding = decoded_[clip];
-  if (!decoding.samples.valid()) {
-    std::error_code error;
-    decoding.is_tune = std::filesystem::file_size(PathOf(clip), error) > kLargestEffectFile;
-    decoding.samples = std::async(decoding.is_tune ? std::launch::async : std::launch::deferred,
-                                  Decode, PathOf(clip));
+  auto found = decoded_.find(clip);
+  if (found == decoded_.end()) {
+    std::optional<Decoding> started = StartDecoding(clip);
+    if (!started) return nullptr;
+    found = decoded_.emplace(clip, std::move(*started)).first;
   }
+  Decoding& decoding = found->second;
   decoding.wanted = true;
   return decoding.ready() ? decoding.samples.get() : nullptr;
+}
+
+std::optional<Clips::Decoding> Clips::StartDecoding(const std::string& clip) const {
+  Decoding decoding;
+  std::error_code error;
+  decoding.is_tune = std::filesystem::file_size(PathOf(clip), error) > kLargestEffectFile;
+  if (decoding.is_tune) {
+    decoding.samples = std::async(std::launch::async, DecodeTune, PathOf(clip));
+    return decoding;
+  }
+  // An effect is quick to decode, here and now; but while a tune is being decoded it waits for a
+  // later frame rather than stall this one.
+  const std::unique_lock lock(DecoderLock(), std::try_to_lock);
+  if (!lock.owns_lock()) return std::nullopt;
+  std::promise<std::shared_ptr<Samples>> decoded;
+  decoded.set_value(Decode(PathOf(clip)));
+  decoding.samples = decoded.get_future().share();
+  return decoding;
 }
 
 void Clips::DropIdleTunes() {

@@ -5,6 +5,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ class Clips final {
     bool ready() const;
   };
 
+  // None when it cannot start yet.
+  std::optional<Decoding> StartDecoding(const std::string& clip) const;
   std::filesystem::path PathOf(std::string_view clip) const;
 
   std::filesystem::path folder_;
