@@ -16,7 +16,7 @@ std::vector<Route> RoutesToEveryScreen(bool late_game) {
   std::vector<Route> routes{
       {"OnClickConnectReward"},
       {"OpenBuffBoard"},
-      {"OpenPresent"},
+      {"OnClickGetPresent"},
       {"StartEvent"},
       {"OnClickPopup:1"},
       {"OnClickBuffBtn"},

@@ -36,7 +36,6 @@ inline constexpr Rect kInventoryButton = RightButton(1);
 inline constexpr Rect kAlbumButton = RightButton(2);
 inline constexpr Rect kWorldMapButton = RightButton(3);
 inline constexpr Rect kBatteryButton = RightButton(4);
-inline constexpr Rect kPresentButton = SideButton(-200, 336);
 inline constexpr Rect kSevenCardsButton = SideButton(-200, 272);
 inline constexpr Rect kBuffBoardButton = SideButton(200, 336);
 inline constexpr Rect kDebugButton = SideButton(200, 272);

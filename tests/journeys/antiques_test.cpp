@@ -91,6 +91,23 @@ TEST_F(Antiques, AHeldButtonSpendsTheCopiesAndTheLampIsFeltInGold) {
   EXPECT_NEAR(Game().click->totalGold - gold, per_tap * 1.1f, 1);
 }
 
+TEST_F(Antiques, EachTapOnReinforceSpendsOneCopy) {
+  SeedSecond("antiqueCnt0", 5);
+  Start();
+  Tap(kOpenPanel);
+  Wait(0.5);
+  Tap("Antique0/OnClickReinforce");
+  Wait(0.5);
+  EXPECT_EQ(Data()._antiqueCnt[0], 4);
+
+  // Closer together than the pace of a hold.
+  Tap("Antique0/OnClickReinforce", 2);
+  Wait(5);
+  EXPECT_EQ(Data()._antiqueCnt[0], 2);
+  Restart();
+  EXPECT_EQ(Data()._antiqueCnt[0], 2);
+}
+
 TEST_F(Antiques, DrawsAreEvenAndReinforcingMatchesItsStatedChance) {
   constexpr int kDraws = 110;
   SeedPlain("cash", 30 * kDraws);
@@ -111,7 +128,7 @@ TEST_F(Antiques, DrawsAreEvenAndReinforcingMatchesItsStatedChance) {
     double successes = 0;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
       Data()._antiqueLv[0] = level;
-      row.OnClickReinforce();
+      row.Reinforce();
       successes += Data()._antiqueLv[0] - level;
     }
     EXPECT_NEAR(successes / kAttempts, chance, level == 0 ? 0 : 0.025) << level;

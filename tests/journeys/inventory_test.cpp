@@ -119,6 +119,22 @@ TEST_F(InventoryJourney, AWornPetCountsOnlyWhilePetsAreOn) {
   EXPECT_FLOAT_EQ(Game().click->GetTotalGPC(), per_tap);
 }
 
+TEST_F(InventoryJourney, APetBoughtWhilePetsAreOffSwitchesThemOnAndTellsItsStory) {
+  SeedPlain("isCardOn", 1);
+  SeedPlain("cash", 999);
+  SeedPlain("PetOn", 0);
+  Start();
+  const float worker_price = GameSave().AlbaCosts(0);
+  Open(2);
+  Tap("PurchasePopUp");  // of the first pet for sale, which the tab opens on
+  Tap("OnClickYes");
+  EXPECT_EQ(PlainStore().GetInt("PetOn"), 1);
+  EXPECT_EQ(TextOf("OnClickPetOnOffBtn"), "On");
+  EXPECT_TRUE(IsShown("Pets/Pet7"));
+  EXPECT_TRUE(IsShown("CardMessage/Card/Page/Pet7"));
+  EXPECT_FLOAT_EQ(GameSave().AlbaCosts(0), worker_price * 0.95f);
+}
+
 TEST_F(InventoryJourney, ACouponRaisesAHiredWorker) {
   SeedPlain("count1", 18);
   SeedPlain("itemData_LvUpCoupon", std::string("0|0|1|1"));

@@ -13,6 +13,7 @@ class PromotionsJourney : public Journey {
 };
 
 TEST_F(PromotionsJourney, TheStartNoticeWaitsItsTurnAndComesUntilTickedOff) {
+  SeedPlain("evt_2015xmas_present", 1);
   Start();
   Wait(0.5);
   EXPECT_FALSE(IsShown("StartNotice/Card"));

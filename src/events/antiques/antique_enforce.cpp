@@ -46,6 +46,10 @@ void AntiqueEnforce::SetText() {
 }
 
 void AntiqueEnforce::OnClickReinforce() {
+  if (press_.Click()) _checkPressTime = kRepeatSeconds;
+}
+
+void AntiqueEnforce::Reinforce() {
   DataAntique& data = Game().d_Antique;
   Messages& messages = *Messages::Instance();
   if (data.GetAntiqueLv(index) == DataAntique::kMaxLevel) {
@@ -67,8 +71,8 @@ void AntiqueEnforce::OnClickReinforce() {
 
 void AntiqueEnforce::OnFrame() {
   _checkPressTime += Time().delta();
-  if (!_isBtnDown || _checkPressTime < kRepeatSeconds) return;
-  OnClickReinforce();
+  if (_checkPressTime < kRepeatSeconds || !press_.Take()) return;
+  Reinforce();
   _checkPressTime = 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/held_press.h"
 #include "platform/engine/event.h"
 #include "platform/widgets/image.h"
 
@@ -17,16 +18,19 @@ class AntiqueEnforce final : public Component {
 
   void Init(int myIndex, const Sprite& sprite);
   void SetText();
+  // One attempt.
+  void Reinforce();
+  // The button makes one attempt at its press, and more while it is held. Its click, which follows
+  // the release, adds one only to a press that had none.
   void OnClickReinforce();
-  // While the button is held, the attempts repeat.
-  void ButtonDown() { _isBtnDown = true; }
-  void ButtonUp() { _isBtnDown = false; }
+  void ButtonDown() { press_.Down(); }
+  void ButtonUp() { press_.Up(); }
 
  private:
   void OnFrame() override;
 
   int index = 0;
-  bool _isBtnDown = false;
+  HeldPress press_;
   float _checkPressTime = 0;
 };
 

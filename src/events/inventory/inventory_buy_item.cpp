@@ -57,7 +57,7 @@ void InventoryBuyItem::Purchase() {
   GameSave().SaveItemData();
   OnPurchased();
 
-  OnClickIcon(i);
+  ShowPurchased(i);
   Game().msgBox->SetResult(Name(i), Tr("A_purchased"));
   Game().msgBox->Show();
   FBAnalytics::SendEvent(Key(collection_.event, i));

@@ -63,6 +63,8 @@ class InventoryBuyItem : public Component {
   virtual void ShowPicture(int i) = 0;
   virtual void Choose(int i) = 0;
   virtual void OnPurchased() {}
+  // Puts a bought item to use, as a click on its icon does.
+  virtual void ShowPurchased(int i) { OnClickIcon(i); }
 
   // The text of an effect that every item for sale has, whose term has "#" for the percentage.
   static std::string BoughtEffect(std::string_view term);

@@ -23,6 +23,8 @@ class InventoryPet final : public InventoryBuyItem {
   void ShowPicture(int i) override;
   void Choose(int i) override;
   void OnPurchased() override;
+  // A new pet is shown, so pets are switched on.
+  void ShowPurchased(int i) override { OnClickPet(i); }
 
   void SetPetOnOffBtn();
   void SetPetImg();

@@ -15,7 +15,12 @@ constexpr float kThanksSeconds = 2;
 }  // namespace
 
 void PopupXmasPresent::OnStart() {
-  icon->SetShown(PlainStore().GetInt(EVT_CODE) == 0);
+  popupImg->SetShown(PlainStore().GetInt(EVT_CODE) == 0);
+}
+
+bool PopupXmasPresent::IsUnderway() const {
+  return popupImg->IsShown() || confirmWin1->IsShown() || confirmWin2->IsShown() ||
+         getMsg->IsShown();
 }
 
 void PopupXmasPresent::OnClickGetPresent() {
@@ -43,7 +48,6 @@ void PopupXmasPresent::GetPresent() {
   PlainStore().SetInt(EVT_CODE, 1);
   GameSave().SaveData();
   PlayEffect("Reward");
-  icon->Hide();
   getMsg->Show();
   CallAfter(kThanksSeconds, [this] { CloseGetMsg(); });
 }

@@ -6,17 +6,17 @@
 
 namespace drovik {
 
-// A winter present of golden mana, given once. It waits behind an icon on the main screen. The
+// A winter present of golden mana, given once. It is offered at every start until it is taken. The
 // player is asked whether he has been good, and gets it whatever he answers.
 class PopupXmasPresent final : public Component {
  public:
   static constexpr std::string_view EVT_CODE = "evt_2015xmas_present";
 
-  Wire<Object> icon;
   // The offer, the question, the reply to "no", and the thanks. They begin hidden.
   Wire<Object> popupImg, confirmWin1, confirmWin2, getMsg;
 
-  void OpenPresent() { popupImg->Show(); }
+  // Whether any of them is shown.
+  bool IsUnderway() const;
   void OnClickGetPresent();
   void OnClickYes();
   void OnClickNo();

@@ -1,7 +1,6 @@
 #include "income/training/alba_training_slot.h"
 
 #include <cmath>
-#include <utility>
 
 #include "core/fb_analytics.h"
 #include "core/game_manager.h"
@@ -40,17 +39,10 @@ void AlbaTrainingSlot::OnFrame() {
   }
 }
 
-bool AlbaTrainingSlot::LevelButton::Take() {
-  served = served || down;
-  return std::exchange(clicked, false) || down;
-}
-
 // A click follows its press and release, so it must neither buy a second time nor start a hold
 // that nothing would end.
-void AlbaTrainingSlot::ClickOnce(LevelButton& button) {
-  if (std::exchange(button.served, false)) return;
-  button.clicked = true;
-  _checkPressTime = kRepeatSeconds;
+void AlbaTrainingSlot::ClickOnce(HeldPress& button) {
+  if (button.Click()) _checkPressTime = kRepeatSeconds;
 }
 
 void AlbaTrainingSlot::OnGetExpBtnClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/save.h"
+#include "core/ui/held_press.h"
 #include "platform/engine/color.h"
 #include "platform/engine/component.h"
 
@@ -38,10 +39,10 @@ class AlbaTrainingSlot final : public Component {
   void OnAutoBtnClick() const;
   // A level button buys at the next frame, and then ten times a second while it is held.
   void ExpUpButtonDown() { exp_up_.Down(); }
-  void ExpUpButtonUp() { exp_up_.down = false; }
+  void ExpUpButtonUp() { exp_up_.Up(); }
   void ExpUpClick() { ClickOnce(exp_up_); }
   void GpsUpButtonDown() { gps_up_.Down(); }
-  void GpsUpButtonUp() { gps_up_.down = false; }
+  void GpsUpButtonUp() { gps_up_.Up(); }
   void GpsUpClick() { ClickOnce(gps_up_); }
 
   // Starts the gauge, unless it is running.
@@ -64,21 +65,11 @@ class AlbaTrainingSlot final : public Component {
   void UpdateAutoTimeText();
 
  private:
-  struct LevelButton {
-    bool down = false;
-    bool served = false;   // the latest press has had a purchase
-    bool clicked = false;  // a press ended before it had one
-
-    void Down() { *this = {.down = true}; }
-    // Whether a purchase is due, which this counts as made.
-    bool Take();
-  };
-
   void OnEnable() override;
   void OnStart() override;
   void OnFrame() override;
 
-  void ClickOnce(LevelButton& button);
+  void ClickOnce(HeldPress& button);
   bool IsOpen() const;
   bool IsStartable() const;
   bool CanPay(double price) const;
@@ -86,7 +77,7 @@ class AlbaTrainingSlot final : public Component {
   void ResetGage();
 
   int _myType;  // the worker's index
-  LevelButton exp_up_, gps_up_;
+  HeldPress exp_up_, gps_up_;
   float _checkPressTime = 0;
 };
 

@@ -58,6 +58,11 @@ void AddReceipt(Object& parent, NonConnectReward& reward) {
 
 }  // namespace
 
+bool OfflineRewardInSky() {
+  const NonConnectReward& reward = *Game().ad_admob->m_NonConnectReward;
+  return reward.rewardSet->IsShown() || reward.messageBoard->IsShown();
+}
+
 void BuildOfflineReward(Stage& stage) {
   auto& reward = stage.managers.AddChild("NonConnectReward").Add<NonConnectReward>();
   auto& bonuses = stage.managers.AddChild("Bonuses").Add<Ad_Admob>();

@@ -3,10 +3,13 @@
 #include "events/presents/event_card.h"
 #include "events/presents/popup_xmas_present.h"
 #include "platform/engine/services.h"
+#include "screens/core/state_screens.h"
 #include "screens/events/events.h"
 #include "screens/events/showcase.h"
 #include "screens/kit/dialog.h"
 #include "screens/kit/figure.h"
+#include "screens/kit/motion.h"
+#include "screens/services/service_parts.h"
 #include "screens/stage.h"
 #include "screens/street_plan.h"
 
@@ -64,16 +67,23 @@ Object& AddWaitingIcon(Stage& stage, Operation operation, const Rect& place, Spr
 
 void BuildSeasonalPresent(Stage& stage) {
   auto& present = stage.managers.AddChild("SeasonalPresent").Add<PopupXmasPresent>();
-  present.icon = AddWaitingIcon(stage, OPERATION(present, OpenPresent), plan::kPresentButton,
-                                "events/present");
 
-  present.popupImg = AddHidden(stage.windows, "PresentOffer");
-  const Postcard snow{
-      "snow",
-      {{"figures/drovik1", {-90, -190}, 300, "love"}, {"events/present", {118, -180}, 180}}};
-  Object& offer = AddPostcard(*present.popupImg, Tr("Present_Title"), snow, Tr("Present_Offer"));
-  Clicky(AddTextButton(offer, OPERATION(present, OnClickGetPresent), {0, kButtonsY, 260, 72},
-                       kGreen, Tr("Present_Unwrap")));
+  // The offer hangs in the sky like the start's other cards, so that the street can be played
+  // meanwhile. It waits there until the offline reward has gone.
+  constexpr Rect kOffer{0, 190, 336, 244};
+  Object& holder = AddHidden(stage.offers, "PresentOffer");
+  present.popupImg = holder;
+  Object& offer = AddPanel(holder, "Card", kOffer);
+  offer.Hide();
+  offer.Add<SpringUp>();
+  ShowWhile(holder, offer, [] { return !OfflineRewardInSky(); });
+  AddRibbon(offer, {0, kOffer.height / 2}, 290, Tr("Present_Title"));
+  Object& frame = AddSlab(offer, "Picture", {-108, 22, 100, 100}, Flat(kInk, 6)).object();
+  AddSprite(frame, "Backdrop", frame.box().Inset(4), "story/backdrops/snow");
+  AddSprite(frame, "Present", {0, -8, 80, 80}, "events/present").object().Add<Bob>(3.0f, 2.0f);
+  AddText(offer, "Message", {58, 22, 200, 112}, Dark(19, Align::Left), Tr("Present_Offer"));
+  Clicky(AddTextButton(offer, OPERATION(present, OnClickGetPresent), {0, -76, 200, 58}, kGreen,
+                       Tr("Present_Unwrap")));
 
   present.confirmWin1 = AddHidden(stage.windows, "PresentQuestion");
   const Dialog question =

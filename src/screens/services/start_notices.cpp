@@ -3,8 +3,10 @@
 #include "core/ui/active_false.h"
 #include "core/ui/closers.h"
 #include "core/ui/prefeb_list.h"
+#include "events/presents/popup_xmas_present.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/services.h"
+#include "screens/core/state_screens.h"
 #include "screens/kit/dialog.h"
 #include "screens/kit/motion.h"
 #include "screens/services/service_parts.h"
@@ -32,9 +34,10 @@ Text& AddSaveNotice(Stage& stage) {
   Object& card = AddPanel(holder, "Card", kCard);
   card.Hide();
   card.Add<SpringUp>();
-  // One thing at a time: it waits until the offline reward has left the same piece of sky.
-  ShowWhile(holder, card,
-            [&reward] { return !reward.rewardSet->IsShown() && !reward.messageBoard->IsShown(); });
+  // One thing at a time: it waits until the offline reward has left the same piece of sky, and
+  // until the present, where it is offered, has been taken.
+  const auto& present = *stage.managers.Find("SeasonalPresent")->Get<PopupXmasPresent>();
+  ShowWhile(holder, card, [&present] { return !OfflineRewardInSky() && !present.IsUnderway(); });
 
   AddRibbon(card, {0, kCard.height / 2}, 290, Tr("Notice_Title"));
   AddSprite(card, "Disk", {-116, 30, 68, 68}, "icons/disk").object().Add<Bob>(3.0f, 2.0f);
