@@ -58,12 +58,13 @@ void NonConnectReward::OnStart() {
 }
 
 void NonConnectReward::ChkNonConnectReward() {
-  nonConnectTime = MeasureTimeAway();
-  if (nonConnectTime == 0) {
+  // A reload takes no time between two frames, and the time played before it is no time away.
+  const bool just_launched = std::exchange(Config::Live().IsJustStartUp, false);
+  nonConnectTime = just_launched ? MeasureTimeAway() : 0;
+  if (just_launched && nonConnectTime == 0) {
     Report("NonConnectTime is 0", 0);
     StampVisit();
   }
-  const bool just_launched = std::exchange(Config::Live().IsJustStartUp, false);
   rewardSet->SetShown(just_launched && nonConnectTime > 0);
   timeAwayTxt->SetText(HoursMinutesAndSeconds(Truncate(nonConnectTime)));
   Game().cooltimeMgr->SetNonConnectTime(nonConnectTime);

@@ -10,8 +10,9 @@ class ActiveFalse;
 class NoticePopup;
 class Text;
 
-// The offline reward. At every scene start it measures the time away by the device's clock and
-// starts the ticker with it; at the first one after launch it also offers gold for that time.
+// The offline reward. At the first scene start after launch it measures the time away by the
+// device's clock and offers gold for that time; at every scene start it starts the ticker with the
+// time away, which after a reload is none.
 class NonConnectReward final : public Component {
  public:
   Wire<Object> rewardSet;  // the offer, with its two claim buttons

@@ -25,7 +25,17 @@ std::string TimeUrl() {
   return settings::kTimeServer.Text() + "timer.php";
 }
 
+// Whether a scene of this run has begun.
+struct RunBegun {
+  bool begun = false;
+};
+
 }  // namespace
+
+void TimerManager::OnCreate() {
+  after_absence_ = !std::exchange(RunState<RunBegun>().begun, true);
+  SetServerTime();
+}
 
 void TimerManager::SetServerTime() {
   StartRoutine(Timer());
@@ -45,7 +55,7 @@ Routine TimerManager::Timer() {
 void TimerManager::MeasureTimeAway() {
   const DateTime left =
       ParseStoredDate(PlainStore().GetString("ExitTime")).value_or(m_ServerTime.AddDays(-1));
-  intervalTime = static_cast<float>(m_ServerTime - left);
+  intervalTime = after_absence_ ? static_cast<float>(m_ServerTime - left) : 0;
   isDay = left.Date() == m_ServerTime.Date();
   Log(isDay ? "isDAy : True" : "isDAy : False");
 

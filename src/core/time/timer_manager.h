@@ -28,6 +28,8 @@ class TimerManager final : public Component, public Single<TimerManager> {
   DateTime m_ServerTime;
   // The seconds away, and whether it is still the day on which the player left. They are 0 and
   // false until the first answer, which never comes in the first frame: see WhenTimeAwayIsKnown.
+  // Only the first scene of a run comes after an absence: a reload takes no time between two
+  // frames, and the time played before it is no time away.
   float intervalTime = 0;
   bool isDay = false;
   // Raised and then emptied by the next successful SetServerTime.
@@ -53,7 +55,7 @@ class TimerManager final : public Component, public Single<TimerManager> {
   void CheckNetwork();
 
  private:
-  void OnCreate() override { SetServerTime(); }
+  void OnCreate() override;
 
   static void WriteTimestamp(std::string_view key, DateTime time);
 
@@ -65,6 +67,7 @@ class TimerManager final : public Component, public Single<TimerManager> {
   Routine CheckNetworkToServer();
   void MeasureTimeAway();
 
+  bool after_absence_ = false;
   bool has_server_time_ = false;
   Event<float> time_away_known_;
   Event<> googleEvent;

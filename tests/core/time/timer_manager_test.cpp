@@ -73,6 +73,23 @@ TEST_F(TimerManagerTest, ACountdownHearsOfTheTimeAwayOnceEvenIfTheServerIsLate) 
   EXPECT_EQ(heard, (std::vector{60.0f, 60.0f}));
 }
 
+// The first scene of the run never heard the server, so the next one has been played through.
+TEST_F(TimerManagerTest, AnAnswerAfterAReloadBringsNoTimeAwayButStillTurnsTheDay) {
+  SeedPlain("ExitTime", "04/04/2026 23:00:00");
+  SeedSecond("mana1Cnt", 10);
+  SeedSecond("drawAdCooltime", 600);
+  Start();
+  Wait(100);
+  ReloadScene();
+  ServeTime("04/05/2026 00:05:00");
+  Wait(0.1);
+  EXPECT_EQ(Timers().m_ServerTime.ToText(), "04/05/2026 00:05:00");
+  EXPECT_EQ(Timers().intervalTime, 0);
+  EXPECT_FALSE(Timers().isDay);
+  EXPECT_EQ(GameSave()._mana1Cnt, 0);
+  EXPECT_NEAR(Game().d_Antique._drawAdCooltime, 500, 1);
+}
+
 TEST_F(TimerManagerTest, FetchesAgainInTheLastSecondOfTheDay) {
   ServeTime("04/05/2026 23:59:50");
   Start();
