@@ -42,6 +42,17 @@ TEST_F(GooseJourney, TheTimeAwayComesOffOnce) {
   EXPECT_TRUE(IsShown("Goose/Walking"));
 }
 
+// The server's time was fetched when the run began; the minutes played after it are no time away.
+TEST_F(GooseJourney, TheNextStartTakesOffTheTimeAwayButNotTheTimePlayed) {
+  StartWith(900, 0);
+  Wait(200);
+  const float left = PlainStore().GetFloat("GooseTimer");
+  player().engine().GoToBackground();
+  Restart(100);
+  Wait(0.2);
+  EXPECT_NEAR(PlainStore().GetFloat("GooseTimer"), left - 100, 1);
+}
+
 TEST_F(GooseJourney, AFreshCountdownIsNotShortened) {
   Start();
   Wait(0.5);

@@ -49,7 +49,8 @@ TEST_F(TimeServerJourney, ItsAnswerAndNotTheDevicesClockMeasuresTheAbsence) {
   EXPECT_EQ(server->requests(), (std::vector<std::string>{"/timer.php"}));
   EXPECT_EQ(Timers().intervalTime, 25 * 3600);
   EXPECT_EQ(GameSave()._mana1Cnt, 0);
-  EXPECT_EQ(PlainStore().GetString("ExitTime"), "06/02/2026 09:00:00");
+  // The answer, and the eleven seconds played since it came.
+  EXPECT_EQ(PlainStore().GetString("ExitTime"), "06/02/2026 09:00:11");
 }
 
 TEST_F(TimeServerJourney, RubbishChangesNothing) {

@@ -47,7 +47,7 @@ Routine TimerManager::Timer() {
   const std::optional<DateTime> time = DateTime::Parse(request.body().value_or(""));
   if (!time) co_return;
 
-  m_ServerTime = *time;
+  Learn(*time);
   if (!std::exchange(has_server_time_, true)) MeasureTimeAway();
   std::exchange(finishGetServerTime, {}).Raise();
 }
@@ -81,7 +81,12 @@ void TimerManager::CheckTime() {
 Routine TimerManager::TimerRoutine() {
   const WebRequest request(TimeUrl());
   co_await request.Finished();
-  m_ServerTime = ParseStoredDate(request.body().value_or("")).value_or(m_ServerTime);
+  if (const auto time = ParseStoredDate(request.body().value_or(""))) Learn(*time);
+}
+
+void TimerManager::Learn(DateTime server_time) {
+  m_ServerTime = server_time;
+  learnt_at_ = Host().device.UnbiasedNow();
 }
 
 void TimerManager::WhenTimeAwayIsKnown(const Entity& owner, std::function<void(float)> take_off) {
@@ -93,7 +98,9 @@ void TimerManager::WhenTimeAwayIsKnown(const Entity& owner, std::function<void(f
 }
 
 void TimerManager::SetInterval() const {
-  if (has_server_time_) WriteTimestamp("ExitTime", m_ServerTime);
+  if (has_server_time_) {
+    WriteTimestamp("ExitTime", m_ServerTime.AddSeconds(Host().device.UnbiasedNow() - learnt_at_));
+  }
   PlainStore().Flush();
 }
 
