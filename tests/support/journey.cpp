@@ -118,7 +118,7 @@ void Journey::Shot(const std::string& file) {
 
 void Journey::ExpectNoProblems() {
   for (const std::string& problem : player_->TakeProblems()) {
-    if (!damaged || !problem.starts_with("text does not fit")) ADD_FAILURE() << problem;
+    ADD_FAILURE() << problem;
   }
 }
 

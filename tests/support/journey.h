@@ -70,7 +70,7 @@ class Journey : public testing::Test {
   LocalGamesService games{games_records, device};
   // Before Start: a network to use in place of `web`. It must last until the game has ended.
   Web* network = &web;
-  // The save is nonsense, which need not fit its boxes. Any other problem still counts.
+  // The save is nonsense: its balances may be debts, and need not come back whole after a restart.
   bool damaged = false;
 
  private:

@@ -14,6 +14,7 @@ constexpr float kBaselineDrop = 0.85f;  // from the top of a line, in ems
 // Wider than the font's own, so that outlined words stay apart.
 constexpr float kSpace = 0.26f;
 constexpr float kShrinkStep = 0.05f;
+constexpr char32_t kEllipsis = U'…';
 
 constexpr std::u32string_view kNeverFirst =
     U"、。，．：；！？）」』】〕〉》”’…⋯‥円元ー～・々ぁぃぅぇぉっゃゅょァィゥェォッャュョ％,.:;!?)]"
@@ -97,6 +98,10 @@ Wrapping Wrap(const std::vector<Cell>& cells, float width) {
   return wrapping;
 }
 
+bool Holds(const Wrapping& wrapping, float scale, Vec2 box) {
+  return wrapping.height * scale <= box.y + 0.5f;
+}
+
 Wrapping ShrinkToFit(const std::vector<Cell>& cells, Vec2 box, float smallest, TextLayout& layout) {
   const auto steps = static_cast<int>(std::lround((1 - smallest) / kShrinkStep));
   Wrapping wrapping;
@@ -104,10 +109,57 @@ Wrapping ShrinkToFit(const std::vector<Cell>& cells, Vec2 box, float smallest, T
     for (int step = 0; step <= steps; ++step) {
       layout.scale = 1 - kShrinkStep * static_cast<float>(step);
       wrapping = Wrap(cells, box.x / layout.scale);
-      layout.fits = wrapping.height * layout.scale <= box.y + 0.5f;
+      layout.fits = Holds(wrapping, layout.scale, box);
       if (layout.fits && (may_split || !wrapping.split_a_word)) return wrapping;
     }
   }
+  return wrapping;
+}
+
+// The text with each number cut to its first digit: what must fit whatever the numbers are.
+std::vector<Cell> WithShortNumbers(const std::vector<Cell>& cells) {
+  std::vector<Cell> kept;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const char32_t code = cells[i].glyph.code;
+    const bool separator = i > 0 && i + 1 < cells.size() && (code == ',' || code == '.') &&
+                           IsDigit(cells[i - 1].glyph.code) && IsDigit(cells[i + 1].glyph.code);
+    const bool more_of_a_number =
+        (IsDigit(code) || separator) && !kept.empty() && IsDigit(kept.back().glyph.code);
+    if (!more_of_a_number) kept.push_back(cells[i]);
+  }
+  return kept;
+}
+
+// Puts in place of the text its longest start that, with an ellipsis after it, fits at the
+// smallest size in no more lines than `outline` and splits no word that `outline` keeps whole.
+Wrapping CutToFit(std::vector<Cell>& cells, const Wrapping& outline, Vec2 box, float smallest,
+                  Display& display, TextLayout& layout) {
+  const std::optional<float> advance = AdvanceOf(kEllipsis, display);
+  if (!advance) layout.missing_glyph = kEllipsis;
+  const auto cut = [&](std::size_t count) {
+    std::vector<Cell> start(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(count));
+    while (!start.empty() && start.back().glyph.code <= ' ') start.pop_back();
+    Cell ellipsis = start.empty() ? cells.front() : start.back();
+    ellipsis.glyph.code = kEllipsis;
+    ellipsis.advance = advance.value_or(0) * ellipsis.glyph.size;
+    start.push_back(ellipsis);
+    return start;
+  };
+  const auto fits = [&](const Wrapping& wrapping) {
+    return Holds(wrapping, smallest, box) && wrapping.lines.size() <= outline.lines.size() &&
+           (outline.split_a_word || !wrapping.split_a_word);
+  };
+  // The whole text does not fit, so neither does it with an ellipsis.
+  std::size_t most = 0;
+  std::size_t too_many = cells.size();
+  while (too_many - most > 1) {
+    const std::size_t count = (most + too_many) / 2;
+    (fits(Wrap(cut(count), box.x / smallest)) ? most : too_many) = count;
+  }
+  cells = cut(most);
+  const Wrapping wrapping = Wrap(cells, box.x / smallest);
+  layout.scale = smallest;
+  layout.fits = fits(wrapping);
   return wrapping;
 }
 
@@ -128,7 +180,15 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, D
     cells.push_back({glyph, advance.value_or(0) * size});
   }
 
-  const Wrapping wrapping = ShrinkToFit(cells, box, style.smallest, layout);
+  Wrapping wrapping = ShrinkToFit(cells, box, style.smallest, layout);
+  if (!layout.fits && !cells.empty()) {
+    // A number may be as long as its type allows, so a text that would fit if its numbers were
+    // short is no fault of the layout, and is cut instead.
+    const Wrapping outline = Wrap(WithShortNumbers(cells), box.x / style.smallest);
+    if (Holds(outline, style.smallest, box)) {
+      wrapping = CutToFit(cells, outline, box, style.smallest, display, layout);
+    }
+  }
   const float scale = layout.scale;
   layout.lines = static_cast<int>(wrapping.lines.size());
   layout.glyphs.reserve(cells.size());

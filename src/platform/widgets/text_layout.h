@@ -34,7 +34,8 @@ struct TextLayout {
 };
 
 // Wraps rich text into a box, at the largest size that fits. A word is split only when no size
-// allowed would keep it whole.
+// allowed would keep it whole. A text that would fit but for the length of its numbers is cut at
+// the smallest size, and ends in an ellipsis.
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, Display& display);
 
 }  // namespace drovik

@@ -49,6 +49,22 @@ TEST(TextLayout, ShrinksRatherThanSplitAWordAndSaysWhenItCannotFit) {
   EXPECT_FALSE(LayOutText("abcdefgh", {.size = 10}, {40, 10}, type).fits);
 }
 
+// A number may be too long for any box, and is then cut, in no more lines than the text takes with
+// short numbers. A text too long with its numbers at one digit is still a fault of the layout.
+TEST(TextLayout, CutsWhatItsNumbersMakeTooLongAndNothingElse) {
+  SquareType type;
+  // The box and what is drawn in it, or nothing when it does not fit.
+  const std::tuple<const char*, float, const char*> cases[] = {
+      {"1234567", 10, "123…"}, {"1,234,567", 10, "1,2…"}, {"ab 123456", 10, "ab…"},
+      {"a 1 2345", 10, "a1…"}, {"ab 123456", 25, "ab…"},  {"ab cd 123456", 25, "ab|cd…"},
+      {"abcdefgh", 10, ""},    {"abc 12", 10, ""},        {"ab\n123456", 10, ""},
+  };
+  for (const auto& [text, height, cut] : cases) {
+    const TextLayout layout = LayOutText(text, {.size = 10, .smallest = 1}, {40, height}, type);
+    EXPECT_EQ(layout.fits ? Lines(layout) : "", cut) << text;
+  }
+}
+
 using Drawing = Bare;
 
 TEST_F(Drawing, SpritesAreTintedFilledAndSliced) {
