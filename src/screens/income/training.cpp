@@ -17,9 +17,9 @@ using namespace kit;
 constexpr float kSlotHeight = 252;
 constexpr Vec2 kCard{260, 92};
 
-// Sweat has no upper limit, so its figures may have to become very small.
+// Sweat has no upper limit. Its figures shrink while they stay readable, and are cut short after.
 constexpr TextStyle Shrinking(TextStyle style) {
-  style.smallest = 0.25f;
+  style.smallest = 0.5f;
   return style;
 }
 
