@@ -19,7 +19,7 @@ test.after(() => webkit.close());
 // Runs `play` in a new browser and the desktop's driver, which both start from the save `rows`.
 function journey(name, rows, play) {
   test(name, async (context) => {
-    const phone = await newPhone(webkit, { items: asItems(rows) });
+    const phone = await newPhone(webkit, { items: rows.length > 0 ? asItems(rows) : {} });
     context.after(() => phone.close());
     const desktop = new Desktop(rows);
     context.after(() => desktop.close());
@@ -77,7 +77,7 @@ journey('comes back in a new tab, and offline', withGold(20_000), async (phone, 
   await earns(next);
 });
 
-journey('a second tab keeps nothing', withGold(100), async (phone) => {
+journey('starts anew, and a second tab keeps nothing', [], async (phone) => {
   const first = await phone.open();
   await first.setHidden(true);
   const saved = await first.readSave();
