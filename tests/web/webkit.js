@@ -1,0 +1,207 @@
+// WebKit, the engine of every browser on an iPhone, as the desktop's small browser under remote
+// control, on an X server of its own so that it needs no display.
+//
+// The desktop port draws through buffers shared with the GPU by default. There its page process
+// dies now and then, on an assertion in its compositor, while the pointer moves over any page whose
+// canvas a worker draws on without pause; a phone composites otherwise. Its older renderer does not
+// have the fault, and it is the one switch that these tests turn.
+
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import net from 'node:net';
+import { createInterface } from 'node:readline';
+import { Builder } from 'selenium-webdriver';
+import { serve } from '../../tools/web/server.js';
+import { ROOT, until } from './phone.js';
+
+const MINI_BROWSER =
+  process.env.MINI_BROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+const SWITCHES = { WEBKIT_DISABLE_DMABUF_RENDERER: '1' };
+// The browser's window keeps a width of its own above this.
+const WINDOW = { width: 390, height: 844 };
+
+function freePort() {
+  const server = net.createServer().listen(0, '127.0.0.1');
+  return once(server, 'listening').then(() => {
+    const { port } = server.address();
+    server.close();
+    return port;
+  });
+}
+
+async function startDisplay() {
+  const options = ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', '1280x1024x24'];
+  const server = spawn('Xvfb', options, { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+  const [number] = await Promise.race([
+    once(server.stdio[3], 'data'),
+    once(server, 'exit').then(() => Promise.reject(new Error('Xvfb did not start'))),
+  ]);
+  return { server, display: `:${String(number).trim()}` };
+}
+
+// The X server and the driver, which start one browser for each session.
+export async function launchWebKit() {
+  const { server, display } = await startDisplay();
+  const port = await freePort();
+  const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
+    env: { ...process.env, ...SWITCHES, DISPLAY: display },
+    stdio: ['ignore', 'ignore', 'pipe'],
+  });
+  // The browser says little worth hearing but that a page's process has died.
+  createInterface(driver.stderr).on('line', (line) => {
+    if (line.includes('CRASHED')) console.error(line);
+  });
+  const url = `http://127.0.0.1:${port}`;
+  const listens = () =>
+    fetch(`${url}/status`).then(
+      (response) => response.ok,
+      () => false,
+    );
+  await until(listens, 'the driver listens');
+  return {
+    session: () =>
+      new Builder()
+        .usingServer(url)
+        .withCapabilities({
+          browserName: 'MiniBrowser',
+          'webkitgtk:browserOptions': { binary: MINI_BROWSER, args: ['--automation'] },
+        })
+        .build(),
+    close() {
+      driver.kill();
+      server.kill();
+    },
+  };
+}
+
+// One page of the game, in a tab of the session's one browser. Places are on the game's canvas,
+// [x, y] from its bottom left corner.
+class Tab {
+  #web;
+  #handle;
+  // Which tab the driver's commands go to, shared by all of the browser's tabs.
+  #front;
+
+  constructor(web, handle, front) {
+    this.#web = web;
+    this.#handle = handle;
+    this.#front = front;
+  }
+
+  async #toFront() {
+    if (this.#front.handle === this.#handle) return;
+    await this.#web.switchTo().window(this.#handle);
+    this.#front.handle = this.#handle;
+  }
+
+  // Runs `script(...values)` in the page, and waits for what it gives.
+  async evaluate(script, ...values) {
+    await this.#toFront();
+    return this.#web.executeScript(script, ...values);
+  }
+
+  async goto(url) {
+    await this.#toFront();
+    await this.#web.get(url);
+    await this.started();
+  }
+
+  async started() {
+    await until(
+      () => this.evaluate(() => performance.getEntriesByName('painted').length > 0),
+      'the game paints',
+    );
+    this.canvas = await this.evaluate(() =>
+      document.querySelector('canvas').getBoundingClientRect().toJSON(),
+    );
+  }
+
+  async reload() {
+    await this.#toFront();
+    await this.#web.navigate().refresh();
+    await this.started();
+  }
+
+  frames(count) {
+    return this.evaluate(async (left) => {
+      while (left-- > 0) await new Promise(requestAnimationFrame);
+    }, count);
+  }
+
+  // The mouse's main button, at each place in turn. This port emulates no touch.
+  async tap(...places) {
+    await this.#toFront();
+    const { x, y, width, height } = this.canvas;
+    let actions = this.#web.actions();
+    for (const [across, up] of places) {
+      const at = {
+        x: Math.round(x + (across / 600) * width),
+        y: Math.round(y + (1 - up / 1024) * height),
+      };
+      actions = actions.move({ origin: 'viewport', ...at }).press().release();
+    }
+    await actions.perform();
+    await this.frames(2);
+  }
+
+  // A browser under remote control never hides a page, so the page is told that it has.
+  setHidden(hidden) {
+    return this.evaluate((value) => {
+      Object.defineProperty(document, 'hidden', { value, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+  }
+
+  readSave() {
+    return this.evaluate(() => localStorage.getItem('drovik.save'));
+  }
+
+  // What the browser's storage holds for a key, which is a commit behind the game.
+  async stored(key) {
+    const rows = JSON.parse((await this.readSave()) ?? '[]');
+    return rows.find((row) => row[1] === key)?.[3];
+  }
+
+  async close() {
+    await this.#toFront();
+    await this.#web.close();
+    this.#front.handle = null;
+  }
+}
+
+// A new browser that has never seen the site. `items` are put in its local storage.
+export async function newPhone(webkit, { items = {} } = {}) {
+  const site = await serve(`${ROOT}/build/web`, 0);
+  const web = await webkit.session();
+  await web.manage().window().setRect(WINDOW);
+  const front = { handle: await web.getWindowHandle() };
+  const blank = new Tab(web, front.handle, front);
+  if (Object.keys(items).length > 0) {
+    await web.get(`${site.url}nothing-here`); // for the site's origin, and no game yet
+    await blank.evaluate((entries) => {
+      for (const [name, value] of entries) localStorage.setItem(name, value);
+    }, Object.entries(items));
+  }
+  let unused = blank;
+  return {
+    site,
+    // A tab on the site. The first is the browser's first window.
+    async open() {
+      const tab = unused ?? (await this.blankTab());
+      unused = null;
+      await tab.goto(site.url);
+      return tab;
+    },
+    // A tab of the port's browser stops drawing behind another, so each is a window of its own.
+    async blankTab() {
+      await web.switchTo().newWindow('window');
+      front.handle = await web.getWindowHandle();
+      await web.manage().window().setRect(WINDOW);
+      return new Tab(web, front.handle, front);
+    },
+    async close() {
+      await web.quit();
+      site.close();
+    },
+  };
+}
