@@ -1,15 +1,13 @@
 // Preloaded into a new game, this closes what greets the player, then prints "idle" and leaves the
 // street alone.
 
-#include <SDL.h>
-#include <dlfcn.h>
-
 #include <coroutine>
 #include <cstdio>
 #include <cstdlib>
 
 #include "hosts/headless/reach.h"
 #include "platform/engine/engine.h"
+#include "probes/each_frame.h"
 
 namespace drovik {
 namespace {
@@ -44,10 +42,6 @@ Routine ClearStreet() {
 }  // namespace
 }  // namespace drovik
 
-void SDL_RenderPresent(SDL_Renderer* renderer) {
-  static auto* const present =
-      reinterpret_cast<decltype(SDL_RenderPresent)*>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
-  static const drovik::Routine clearing = drovik::ClearStreet();
-  present(renderer);
-  if (!clearing.handle().done()) clearing.handle().resume();
+drovik::Routine ProbeRoutine() {
+  return drovik::ClearStreet();
 }

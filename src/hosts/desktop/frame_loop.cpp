@@ -39,10 +39,13 @@ void FrameLoop::Handle(const SDL_Event& event) {
   } else if (event.type == SDL_WINDOWEVENT) {
     const auto change = event.window.event;
     if (change == SDL_WINDOWEVENT_MINIMIZED) SetInBackground(true);
+    if (change == SDL_WINDOWEVENT_EXPOSED) canvas_.Expose();
     if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
         change == SDL_WINDOWEVENT_FOCUS_GAINED) {
       SetInBackground(false);
     }
+  } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+    canvas_.Reset();
   } else if (!in_background_) {
     ForwardInput(event, window_, engine_.input());
   }
@@ -62,10 +65,10 @@ void FrameLoop::RunFrame() {
   const Clock::time_point updated = Clock::now();
 
   engine_.Draw(list_);
-  renderer_.Draw(list_, window_.View());
+  const bool changed = canvas_.Draw(list_, window_.View());
   SDL_RenderFlush(window_.renderer());
   const Clock::time_point drawn = Clock::now();
-  window_.Present();
+  if (changed) window_.Present();
 
   if (timing_.frames++ == 0) {
     timing_.first_shown = Clock::now();
