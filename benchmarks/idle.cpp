@@ -1,5 +1,6 @@
 // What the real program costs in a window, on a street where nothing much happens.
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <thread>
@@ -65,7 +66,8 @@ void IdleProcessor(benchmark::State& state, Progress progress) {
     state.counters["idle_whole"] = PercentOfACore(whole);
     state.counters["idle_driver"] = PercentOfACore(shares.driver);
     state.counters["idle_main"] = PercentOfACore(shares.main);
-    state.counters["idle_rest"] = PercentOfACore(whole - shares.driver - shares.main);
+    // Each thread's count is rounded to a tick, so the difference can come out a little below zero.
+    state.counters["idle_rest"] = PercentOfACore(std::max(whole - shares.driver - shares.main, 0.));
     state.counters["idle_screen"] = PercentOfACore(screen.ProcessorSeconds() - screen_before);
   }
 }

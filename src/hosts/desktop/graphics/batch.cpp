@@ -31,17 +31,7 @@ void Batch::BeginRun(SDL_Texture* texture, SDL_Rect clip) {
 
 int Batch::AddVertex(Vec2 position, SDL_Color color, Vec2 texel) {
   vertices_.push_back({{position.x, position.y}, color, {texel.x, texel.y}});
-  const Run& run = runs_.back();
-  for (const float number : {position.x, position.y, texel.x, texel.y}) {
-    digest_ = Mixed(digest_, number);
-  }
-  digest_ = Mixed(Mixed(digest_, std::bit_cast<Uint32>(color)),
-                  std::bit_cast<std::uintptr_t>(run.texture));
-  for (const int number : {run.clip.x, run.clip.y, run.clip.w, run.clip.h}) {
-    digest_ = Mixed(digest_, number);
-  }
-  lowest_ = {std::min(lowest_.x, position.x), std::min(lowest_.y, position.y)};
-  highest_ = {std::max(highest_.x, position.x), std::max(highest_.y, position.y)};
+  if (!renderer_) Trace(position, color, texel);
   return static_cast<int>(vertices_.size()) - 1 - runs_.back().first_vertex;
 }
 
@@ -53,7 +43,21 @@ void Batch::AddQuad(const Affine& to_pixels, Corners place, Corners texels, SDL_
   AddFace(first, first + 1, first + 2, first + 3);
 }
 
+void Batch::Trace(Vec2 position, SDL_Color color, Vec2 texel) {
+  for (const float number : {position.x, position.y, texel.x, texel.y}) {
+    digest_ = Mixed(digest_, number);
+  }
+  digest_ = Mixed(digest_, std::bit_cast<Uint32>(color));
+  lowest_ = {std::min(lowest_.x, position.x), std::min(lowest_.y, position.y)};
+  highest_ = {std::max(highest_.x, position.x), std::max(highest_.y, position.y)};
+}
+
 Footprint Batch::TakeFootprint() {
+  const Run& run = runs_.back();
+  digest_ = Mixed(digest_, std::bit_cast<std::uintptr_t>(run.texture));
+  for (const int number : {run.clip.x, run.clip.y, run.clip.w, run.clip.h}) {
+    digest_ = Mixed(digest_, number);
+  }
   Footprint footprint{std::exchange(digest_, 0)};
   if (lowest_.x <= highest_.x) {
     footprint.extent = {lowest_.x, lowest_.y, highest_.x - lowest_.x, highest_.y - lowest_.y};
@@ -61,7 +65,7 @@ Footprint Batch::TakeFootprint() {
                            static_cast<int>(std::floor(lowest_.y)),
                            static_cast<int>(std::ceil(highest_.x) - std::floor(lowest_.x)),
                            static_cast<int>(std::ceil(highest_.y) - std::floor(lowest_.y))};
-    SDL_IntersectRect(&touched, &runs_.back().clip, &footprint.bounds);
+    SDL_IntersectRect(&touched, &run.clip, &footprint.bounds);
   }
   lowest_ = {INFINITY, INFINITY};
   highest_ = {-INFINITY, -INFINITY};

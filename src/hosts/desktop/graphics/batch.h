@@ -50,7 +50,7 @@ class Batch final {
 
   // Draws what has been gathered, and keeps the texture and the clip for what follows.
   void Flush();
-  // Of what has been added since the last call.
+  // Of what has been added since the last call, when it only measures.
   Footprint TakeFootprint();
 
  private:
@@ -63,6 +63,7 @@ class Batch final {
   };
 
   void BeginRun(SDL_Texture* texture, SDL_Rect clip);
+  void Trace(Vec2 position, SDL_Color color, Vec2 texel);
 
   SDL_Renderer* renderer_;
   std::function<void()> before_drawing_;
