@@ -15,6 +15,12 @@ constexpr int kBackgroundNapMilliseconds = 250;
 constexpr int kUsualFrameRate = 60;
 constexpr int kFramesBetweenTrims = 120;
 
+// The keyboard, the mouse and fingers.
+bool IsPlayerInput(Uint32 type) {
+  return (type >= SDL_KEYDOWN && type < SDL_JOYAXISMOTION) ||
+         (type >= SDL_FINGERDOWN && type <= SDL_FINGERMOTION);
+}
+
 }  // namespace
 
 FrameLoop::Timing FrameLoop::Run(std::int64_t most_frames) {
@@ -47,6 +53,7 @@ void FrameLoop::Handle(const SDL_Event& event) {
   } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
     canvas_.Reset();
   } else if (!in_background_) {
+    if (IsPlayerInput(event.type)) canvas_.Touched();
     ForwardInput(event, window_, engine_.input());
   }
 }

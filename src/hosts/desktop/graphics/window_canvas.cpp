@@ -4,11 +4,6 @@
 #include <utility>
 
 namespace drovik {
-namespace {
-
-constexpr int kMostFramesHeld = 3;
-
-}  // namespace
 
 WindowCanvas::WindowCanvas(SDL_Renderer* sdl, DesktopDisplay& display, bool on_screen)
     : sdl_(sdl), renderer_(sdl, display), partial_(sdl), on_screen_(on_screen) {}
@@ -29,9 +24,9 @@ bool WindowCanvas::Draw(const DrawList& list, const Affine& view) {
 }
 
 const std::vector<SDL_Rect>& WindowCanvas::DrawChanges(const DrawList& list, const Affine& view) {
-  const std::vector<SDL_Rect>& areas =
-      renderer_.DrawChanges(list, view, held_ < kMostFramesHeld && !exposed_);
-  held_ = areas.empty() ? std::min(held_ + 1, kMostFramesHeld) : 0;
+  const bool may_wait = held_ >= 0 && held_ < kMostFramesHeld && !exposed_;
+  const std::vector<SDL_Rect>& areas = renderer_.DrawChanges(list, view, may_wait);
+  held_ = held_ < 0 ? held_ + 1 : areas.empty() ? std::min(held_ + 1, kMostFramesHeld) : 0;
   return areas;
 }
 

@@ -12,7 +12,8 @@ namespace drovik {
 // nobody looks, each frame is drawn whole.
 //
 // Slow motion, less than a pixel or two a frame, is shown a step of about that much at a time, at
-// no less than a quarter of the frame rate. Anything faster is shown at the full rate.
+// no less than a quarter of the frame rate. Anything faster is shown at the full rate, and so is
+// everything for a second after a touch, when what answers it may be slowing to a rest.
 class WindowCanvas final {
  public:
   // The window's renderer is to be current on this thread.
@@ -20,6 +21,8 @@ class WindowCanvas final {
 
   // True when the window is still to be presented, whole.
   bool Draw(const DrawList& list, const Affine& view);
+  // The player did something.
+  void Touched() { held_ = -kFramesAfterTouch; }
   // The window lost its pixels, as when it was uncovered.
   void Expose() { exposed_ = true; }
   // The driver lost its textures.
@@ -38,7 +41,10 @@ class WindowCanvas final {
   SDL_Point size_{};
   bool exposed_ = true;
   bool shown_ = false;
-  int held_ = 0;  // frames in a row
+  static constexpr int kFramesAfterTouch = 60;
+  static constexpr int kMostFramesHeld = 3;
+
+  int held_ = 0;  // frames in a row; below zero, frames in which nothing may wait
 };
 
 }  // namespace drovik
