@@ -81,9 +81,19 @@ const std::vector<SDL_Rect>& Renderer::DrawOver(const DrawList& list, const Affi
   static const std::vector<SDL_Rect> nowhere;
   Prepare(list, view, motion);
   const bool held = hold_drift && damage_.OnlyDrifted(footprints_);
+  const SDL_Rect whole = WholeTarget(sdl_);
   const std::vector<SDL_Rect>& areas =
-      held ? nowhere : damage_.Update(std::move(footprints_), WholeTarget(sdl_));
-  for (const SDL_Rect& area : areas) Repaint(area);
+      held ? nowhere : damage_.Update(std::move(footprints_), whole);
+  for (const SDL_Rect& area : areas) {
+    // Clearing is much quicker than covering, but cannot keep to a clip.
+    if (SDL_RectEquals(&area, &whole)) {
+      SDL_SetRenderDrawColor(sdl_, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
+      SDL_RenderClear(sdl_);
+    } else {
+      Cover(area);
+    }
+    Repaint(area);
+  }
   batch_.Flush();
   sprites_.EndFrame(SpriteBudget(view.a));
   stillness_.EndFrame();
@@ -114,8 +124,7 @@ void Renderer::Prepare(const DrawList& list, const Affine& view, Motion motion) 
   measure_.Flush();
 }
 
-// Covers `area` with the surround, then paints over it all that reaches into it.
-void Renderer::Repaint(const SDL_Rect& area) {
+void Renderer::Cover(const SDL_Rect& area) {
   batch_.SetClip(area);
   batch_.SetTexture(nullptr);
   const auto corner = [](int x, int y) {
@@ -123,6 +132,10 @@ void Renderer::Repaint(const SDL_Rect& area) {
   };
   batch_.AddQuad({}, {corner(area.x, area.y), corner(area.x + area.w, area.y + area.h)}, {},
                  kSurround);
+}
+
+// Paints all that reaches into `area`.
+void Renderer::Repaint(const SDL_Rect& area) {
   for (const Prepared& prepared : prepared_) {
     SDL_Rect clip{};
     if (!SDL_IntersectRect(&prepared.bounds, &area, &clip)) continue;

@@ -53,6 +53,8 @@ class Renderer final {
                                         bool hold_drift);
   void Prepare(const DrawList& list, const Affine& view, Motion motion);
   void Paint(Batch& batch, const Prepared& prepared);
+  // With the surround.
+  void Cover(const SDL_Rect& area);
   void Repaint(const SDL_Rect& area);
   Placement Place(const DrawCommand& command, const Affine& view, Motion motion);
 
