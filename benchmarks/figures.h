@@ -31,4 +31,7 @@ void Launch(benchmark::State& state, Progress progress);
 void Memory(benchmark::State& state, Progress progress);
 void IdleWrites(benchmark::State& state, Progress progress);
 
+// Of the real program, in a window on a display server of its own: idle.cpp.
+void IdleProcessor(benchmark::State& state, Progress progress);
+
 }  // namespace drovik

@@ -11,16 +11,18 @@ struct Measurement {
   const char* name;
   void (*measure)(benchmark::State&, Progress);
   int iterations;
+  bool new_game_only = false;  // a late game taps by itself, and is never idle
 };
 
 constexpr Measurement kMeasurements[] = {
     {"frames", Frames, 36'000},  // ten minutes
-    {"hour", Hour, 1},          {"launch", Launch, 31},
-    {"memory", Memory, 1},      {"disk", IdleWrites, 1},
+    {"hour", Hour, 1},          {"launch", Launch, 31},           {"memory", Memory, 1},
+    {"disk", IdleWrites, 1},    {"idle", IdleProcessor, 1, true},
 };
 
 void Register(const std::string& heading, Progress progress) {
   for (const Measurement& measurement : kMeasurements) {
+    if (measurement.new_game_only && progress != Progress::NewGame) continue;
     const auto run = [=](benchmark::State& state) {
       try {
         measurement.measure(state, progress);

@@ -27,6 +27,11 @@ constexpr Row kRows[] = {
     {"memory_peak", "  at its peak", 1, "MB"},
     {"memory_bare", "  the bare window itself", 1, "MB"},
     {"idle_writes", "written to disk when idle", 1, "KB/s", 32},
+    {"idle_whole", "processor on the idle street, every thread", 1, "%", 25},
+    {"idle_main", "  the game's main thread", 1, "%"},
+    {"idle_driver", "  the graphics driver's threads", 1, "%"},
+    {"idle_rest", "  the game's other threads", 1, "%"},
+    {"idle_screen", "  the display server, besides", 1, "%"},
 };
 
 }  // namespace

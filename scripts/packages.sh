@@ -14,7 +14,7 @@ GAME_PACKAGES=(
 )
 
 # On top of those, for ./bench.
-BENCH_PACKAGES=(libbenchmark-dev)
+BENCH_PACKAGES=(libbenchmark-dev xvfb)
 
 # On top of those, for ./test.
 CHECK_PACKAGES=(

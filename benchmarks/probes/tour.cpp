@@ -1,9 +1,6 @@
 // Preloaded into the game, this plays it by touch through every screen while the game draws as it
 // always does. It prints "toured" at the end, or else the control that it could not reach.
 
-#include <SDL.h>
-#include <dlfcn.h>
-
 #include <coroutine>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +10,7 @@
 #include "hosts/headless/reach.h"
 #include "platform/engine/engine.h"
 #include "platform/widgets/scroll_view.h"
+#include "probes/each_frame.h"
 #include "probes/routes.h"
 
 namespace drovik {
@@ -52,7 +50,6 @@ bool OnTheStreet() {
   std::_Exit(1);
 }
 
-// Resumed after each frame. It is no routine of the scene, since a reload must not end it.
 Routine Tour() {
   const std::suspend_always next_frame;
   Input& input = Engine::Current().input();
@@ -82,10 +79,6 @@ Routine Tour() {
 }  // namespace
 }  // namespace drovik
 
-void SDL_RenderPresent(SDL_Renderer* renderer) {
-  static auto* const present =
-      reinterpret_cast<decltype(SDL_RenderPresent)*>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
-  static const drovik::Routine tour = drovik::Tour();
-  present(renderer);
-  if (!tour.handle().done()) tour.handle().resume();
+drovik::Routine ProbeRoutine() {
+  return drovik::Tour();
 }

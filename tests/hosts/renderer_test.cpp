@@ -34,9 +34,28 @@ class RendererTest : public testing::Test {
             .sprite = display_.FindSprite("dot").value().id};
   }
 
-  void Draw(DrawList list, Color ground = kBlack) {
+  static DrawList OnGround(DrawList list, Color ground = kBlack) {
     list.insert(list.begin(), {.color = ground, .rect = kCanvas});
-    renderer_.Draw(list, kView);
+    return list;
+  }
+
+  void Draw(DrawList list, Color ground = kBlack) { renderer_.Draw(OnGround(list, ground), kView); }
+
+  // A few frames of each, so that what stays put comes to rest.
+  std::vector<Uint8> DrawnAsChanges(const DrawList& before, const DrawList& after) {
+    for (int frame = 0; frame < 3; ++frame) Draw(before);
+    for (int frame = 0; frame < 3; ++frame) renderer_.DrawChanges(OnGround(after), kView, false);
+    return Pixels();
+  }
+
+  std::vector<Uint8> Pixels() const {
+    const SurfaceHandle picture = canvas_.ReadPixels();
+    std::vector<Uint8> pixels;
+    for (int y = 0; y < kSide; ++y) {
+      const Uint8* row = static_cast<Uint8*>(picture->pixels) + y * picture->pitch;
+      pixels.insert(pixels.end(), row, row + kSide * 3);
+    }
+    return pixels;
   }
 
   // The area of white that the picture adds up to within `box`.
@@ -104,6 +123,63 @@ TEST_F(RendererTest, AnimationReusesAFewTexturesAndOldOnesAreDropped) {
     for (int frame = 0; frame < 3; ++frame) Draw({Dot(Affine::Place({}, {scale, scale}, 0))});
   }
   EXPECT_LE(renderer_.sprites().bytes(), 12u << 20);
+}
+
+TEST_F(RendererTest, DrawingOnlyTheChangesGivesThePictureThatDrawingWholeGives) {
+  const DrawCommand red{.color = {1, 0, 0, 0.8f}, .rect = {60, 60, 60, 60}, .radius = 8};
+  const DrawCommand blue{.color = {0, 0, 1, 0.6f}, .rect = {80, 80, 60, 60}};
+  const PlacedGlyph sixty[] = {{U'6', {20, 160}, 30}, {U'0', {38, 160}, 30}};
+  const PlacedGlyph ninety[] = {{U'9', {20, 160}, 30}, {U'0', {38, 160}, 30}};
+  const DrawCommand dot = Dot(Affine::Place({100, 100}, {0.5f, 0.5f}, 0));
+  DrawCommand clipped_red = red;
+  clipped_red.clip = Rect::FromEdges(0, 0, 90, 200);
+
+  const struct {
+    const char* change;
+    DrawList before;
+    DrawList after;
+  } cases[] = {
+      {"a sprite moves", {dot, red}, {Dot(Affine::Place({130.5f, 70}, {0.5f, 0.5f}, 0)), red}},
+      {"one grows and turns", {red, dot}, {red, Dot(Affine::Place({90, 90}, {0.8f, 0.8f}, 40))}},
+      {"one changes colour", {red, blue}, {red, {.color = {0, 1, 0, 0.6f}, .rect = blue.rect}}},
+      {"one goes", {red, blue, dot}, {red, dot}},
+      {"one comes", {red}, {red, blue}},
+      {"two swap places in the order", {red, blue}, {blue, red}},
+      {"one is clipped", {red, blue}, {clipped_red, blue}},
+      {"a number changes",
+       {{.kind = Kind::Glyphs, .glyphs = sixty}},
+       {{.kind = Kind::Glyphs, .glyphs = ninety}}},
+  };
+  for (const auto& [change, before, after] : cases) {
+    const std::vector<Uint8> changed = DrawnAsChanges(before, after);
+    Draw(after);
+    EXPECT_TRUE(changed == Pixels()) << change;
+  }
+}
+
+TEST_F(RendererTest, SlowDriftCanWaitButAnythingElseIsDrawnAtOnce) {
+  const DrawCommand red{.color = {1, 0, 0, 1}, .rect = {60, 60, 40, 40}, .radius = 8};
+  const auto moved = [&](Vec2 by, Color color) {
+    DrawCommand command = red;
+    command.transform = Affine::Place(by, {1, 1}, 0);
+    command.color = color;
+    return command;
+  };
+  const struct {
+    const char* change;
+    DrawCommand after;
+    bool waits;
+  } cases[] = {
+      {"nothing", red, true},
+      {"a drift by a fraction of a pixel", moved({0.4f, 0.3f}, red.color), true},
+      {"a step of several pixels", moved({6, 0}, red.color), false},
+      {"a fade", moved({}, {1, 0, 0, 0.9f}), false},
+  };
+  for (const auto& [change, after, waits] : cases) {
+    for (int frame = 0; frame < 3; ++frame) Draw({red});
+    const bool drawn = !renderer_.DrawChanges(OnGround({after}), kView, true).empty();
+    EXPECT_EQ(drawn, !waits) << change;
+  }
 }
 
 TEST_F(RendererTest, TextIsUnharmedWhenTheAtlasOverflowsInTheSameFrame) {

@@ -15,6 +15,12 @@ constexpr int kBackgroundNapMilliseconds = 250;
 constexpr int kUsualFrameRate = 60;
 constexpr int kFramesBetweenTrims = 120;
 
+// The keyboard, the mouse and fingers.
+bool IsPlayerInput(Uint32 type) {
+  return (type >= SDL_KEYDOWN && type < SDL_JOYAXISMOTION) ||
+         (type >= SDL_FINGERDOWN && type <= SDL_FINGERMOTION);
+}
+
 }  // namespace
 
 FrameLoop::Timing FrameLoop::Run(std::int64_t most_frames) {
@@ -39,11 +45,15 @@ void FrameLoop::Handle(const SDL_Event& event) {
   } else if (event.type == SDL_WINDOWEVENT) {
     const auto change = event.window.event;
     if (change == SDL_WINDOWEVENT_MINIMIZED) SetInBackground(true);
+    if (change == SDL_WINDOWEVENT_EXPOSED) canvas_.Expose();
     if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
         change == SDL_WINDOWEVENT_FOCUS_GAINED) {
       SetInBackground(false);
     }
+  } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+    canvas_.Reset();
   } else if (!in_background_) {
+    if (IsPlayerInput(event.type)) canvas_.Touched();
     ForwardInput(event, window_, engine_.input());
   }
 }
@@ -62,10 +72,10 @@ void FrameLoop::RunFrame() {
   const Clock::time_point updated = Clock::now();
 
   engine_.Draw(list_);
-  renderer_.Draw(list_, window_.View());
+  const bool changed = canvas_.Draw(list_, window_.View());
   SDL_RenderFlush(window_.renderer());
   const Clock::time_point drawn = Clock::now();
-  window_.Present();
+  if (changed) window_.Present();
 
   if (timing_.frames++ == 0) {
     timing_.first_shown = Clock::now();

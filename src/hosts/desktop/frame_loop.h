@@ -4,14 +4,15 @@
 #include <cstdint>
 
 #include "hosts/desktop/audio/mixer_audio.h"
-#include "hosts/desktop/graphics/renderer.h"
+#include "hosts/desktop/graphics/window_canvas.h"
 #include "hosts/desktop/window.h"
 #include "platform/engine/engine.h"
 
 namespace drovik {
 
-// Runs the engine in a window at the rate it asks for, and sleeps in between. While the window is
-// minimised the game is in the background, and no frames run.
+// Runs the engine in a window at the rate it asks for, and sleeps in between. A frame that changes
+// nothing on the screen shows nothing. While the window is minimised the game is in the
+// background, and no frames run.
 class FrameLoop final {
  public:
   using Clock = std::chrono::steady_clock;
@@ -25,7 +26,10 @@ class FrameLoop final {
   };
 
   FrameLoop(Engine& engine, Window& window, DesktopDisplay& display, MixerAudio& audio)
-      : engine_(engine), window_(window), audio_(audio), renderer_(window.renderer(), display) {}
+      : engine_(engine),
+        window_(window),
+        audio_(audio),
+        canvas_(window.renderer(), display, IsOnScreen()) {}
 
   // Returns once the game has quit: by itself, by the window being closed, by SIGINT or SIGTERM, or
   // after `most_frames`.
@@ -40,7 +44,7 @@ class FrameLoop final {
   Engine& engine_;
   Window& window_;
   MixerAudio& audio_;
-  Renderer renderer_;
+  WindowCanvas canvas_;
   DrawList list_;
   Timing timing_;
   Clock::time_point last_frame_ = Clock::now();

@@ -13,10 +13,6 @@ namespace {
 
 constexpr int kIconSide = 128;
 
-bool IsOnScreen() {
-  return std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
-}
-
 // As tall as the screen allows, in steps of half a point to the unit where there is room for that.
 SDL_Point FirstSize() {
   float scale = 1;
@@ -29,6 +25,10 @@ SDL_Point FirstSize() {
 }
 
 }  // namespace
+
+bool IsOnScreen() {
+  return std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
+}
 
 SdlSubsystem StartVideo() {
   // Mouse and fingers are both handled, and neither must be reported again as the other.

@@ -12,6 +12,8 @@ inline constexpr Uint32 kKeepAwakeEvent = SDL_USEREVENT;
 
 // Throws std::runtime_error when there is no display.
 SdlSubsystem StartVideo();
+// False when the video driver draws where nobody can see.
+bool IsOnScreen();
 
 // A resizable portrait window, with the canvas as large as fits in its middle.
 class Window final {

@@ -1,6 +1,11 @@
 #include "hosts/desktop/graphics/batch.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <utility>
+
+#include "hosts/desktop/graphics/digest.h"
 
 namespace drovik {
 
@@ -26,6 +31,7 @@ void Batch::BeginRun(SDL_Texture* texture, SDL_Rect clip) {
 
 int Batch::AddVertex(Vec2 position, SDL_Color color, Vec2 texel) {
   vertices_.push_back({{position.x, position.y}, color, {texel.x, texel.y}});
+  if (!renderer_) Trace(position, color, texel);
   return static_cast<int>(vertices_.size()) - 1 - runs_.back().first_vertex;
 }
 
@@ -37,18 +43,49 @@ void Batch::AddQuad(const Affine& to_pixels, Corners place, Corners texels, SDL_
   AddFace(first, first + 1, first + 2, first + 3);
 }
 
-void Batch::Flush() {
-  before_drawing_();
-  const Run last = runs_.back();
-  BeginRun(nullptr, {});  // marks where the last one ends
-  for (auto run = runs_.begin(), next = run + 1; next != runs_.end(); run = next++) {
-    if (run->first_index == next->first_index) continue;
-    SDL_RenderSetClipRect(renderer_, &run->clip);
-    SDL_RenderGeometry(renderer_, run->texture, &vertices_[run->first_vertex],
-                       next->first_vertex - run->first_vertex, &indices_[run->first_index],
-                       next->first_index - run->first_index);
+void Batch::Trace(Vec2 position, SDL_Color color, Vec2 texel) {
+  for (const float number : {position.x, position.y, texel.x, texel.y}) {
+    digest_ = Mixed(digest_, number);
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  digest_ = Mixed(digest_, std::bit_cast<Uint32>(color));
+  lowest_ = {std::min(lowest_.x, position.x), std::min(lowest_.y, position.y)};
+  highest_ = {std::max(highest_.x, position.x), std::max(highest_.y, position.y)};
+}
+
+Footprint Batch::TakeFootprint() {
+  const Run& run = runs_.back();
+  digest_ = Mixed(digest_, std::bit_cast<std::uintptr_t>(run.texture));
+  for (const int number : {run.clip.x, run.clip.y, run.clip.w, run.clip.h}) {
+    digest_ = Mixed(digest_, number);
+  }
+  Footprint footprint{std::exchange(digest_, 0)};
+  if (lowest_.x <= highest_.x) {
+    footprint.extent = {lowest_.x, lowest_.y, highest_.x - lowest_.x, highest_.y - lowest_.y};
+    const SDL_Rect touched{static_cast<int>(std::floor(lowest_.x)),
+                           static_cast<int>(std::floor(lowest_.y)),
+                           static_cast<int>(std::ceil(highest_.x) - std::floor(lowest_.x)),
+                           static_cast<int>(std::ceil(highest_.y) - std::floor(lowest_.y))};
+    SDL_IntersectRect(&touched, &run.clip, &footprint.bounds);
+  }
+  lowest_ = {INFINITY, INFINITY};
+  highest_ = {-INFINITY, -INFINITY};
+  return footprint;
+}
+
+void Batch::Flush() {
+  const Run last = runs_.back();
+  if (renderer_) {
+    before_drawing_();
+    BeginRun(nullptr, {});  // marks where the last one ends
+    for (auto run = runs_.begin(), next = run + 1; next != runs_.end(); run = next++) {
+      if (run->first_index == next->first_index) continue;
+      SDL_RenderSetClipRect(renderer_, &run->clip);
+      SDL_RenderGeometry(renderer_, run->texture, &vertices_[run->first_vertex],
+                         next->first_vertex - run->first_vertex, &indices_[run->first_index],
+                         next->first_index - run->first_index);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
   vertices_.clear();
   indices_.clear();
   runs_ = {{last.texture, last.clip}};

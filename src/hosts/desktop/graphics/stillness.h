@@ -1,10 +1,11 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
+
+#include "hosts/desktop/graphics/digest.h"
 
 namespace drovik {
 
@@ -15,9 +16,7 @@ class Stillness final {
   // Whether the same numbers were also noted in each of the last few frames.
   bool Note(std::initializer_list<float> numbers) {
     std::uint64_t hash = 0;
-    for (float number : numbers) {
-      hash = (std::rotl(hash, 23) ^ std::bit_cast<std::uint32_t>(number)) * 0x9e3779b97f4a7c15;
-    }
+    for (float number : numbers) hash = Mixed(hash, number);
     const auto found = std::ranges::lower_bound(last_, hash, {}, &Sighting::hash);
     const bool seen = found != last_.end() && found->hash == hash;
     current_.push_back({hash, seen ? std::min(found->frames + 1, kFramesToRest) : 0});

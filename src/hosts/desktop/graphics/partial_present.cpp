@@ -1,0 +1,56 @@
+#include "hosts/desktop/graphics/partial_present.h"
+
+#include <string_view>
+
+namespace drovik {
+namespace {
+
+using CurrentDisplay = void* (*)();
+using CurrentDrawable = unsigned long (*)();
+using Extensions = const char* (*)(void* display, int screen);
+
+constexpr std::string_view kCopyExtension = "GLX_MESA_copy_sub_buffer";
+
+bool Lists(std::string_view names, std::string_view name) {
+  for (std::size_t at = names.find(name); at != std::string_view::npos;
+       at = names.find(name, at + 1)) {
+    const std::size_t end = at + name.size();
+    if ((at == 0 || names[at - 1] == ' ') && (end == names.size() || names[end] == ' ')) {
+      return true;
+    }
+  }
+  return false;
+}
+
+template <typename Function>
+Function Find(const char* name) {
+  return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+}  // namespace
+
+PartialPresent::PartialPresent(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11" ||
+      SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl") {
+    return;
+  }
+  const auto current_display = Find<CurrentDisplay>("glXGetCurrentDisplay");
+  const auto current_drawable = Find<CurrentDrawable>("glXGetCurrentDrawable");
+  const auto extensions = Find<Extensions>("glXQueryExtensionsString");
+  if (!current_display || !current_drawable || !extensions) return;
+  display_ = current_display();
+  drawable_ = current_drawable();
+  // A loader may hand out any name, so the driver has to list it too.
+  if (!display_ || !drawable_ || !Lists(extensions(display_, 0), kCopyExtension)) return;
+  copy_ = Find<Copy>("glXCopySubBufferMESA");
+}
+
+void PartialPresent::Show(std::span<const SDL_Rect> areas, int window_height) const {
+  // Counted from the bottom left.
+  for (const SDL_Rect& area : areas) {
+    copy_(display_, drawable_, area.x, window_height - area.y - area.h, area.w, area.h);
+  }
+}
+
+}  // namespace drovik
