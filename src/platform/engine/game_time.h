@@ -15,7 +15,7 @@ class GameTime final {
   // Motion that only sets a mood moves in steps this often, all of it in the same frames. The
   // slowest, such as breathing, takes every other step. A screen where nothing else moves then
   // changes no more often than this.
-  static constexpr int kAmbientStepsPerSecond = 20;
+  static constexpr int kAmbientStepsPerSecond = 15;
 
   // The game time that this frame covers, in seconds.
   float delta() const { return static_cast<float>(delta_) / kTicksPerSecond; }
