@@ -12,9 +12,11 @@ using Picture = std::function<bool(const GameTime&)>;
 
 const Picture kAmbientOnly = [](const GameTime& time) { return time.ambient_step(); };
 const Picture kMoving = [](const GameTime&) { return true; };
-// A figure that turns over once a second, besides ambient motion.
+// A figure that turns over once a second, at the half, besides ambient motion.
 const Picture kClock = [](const GameTime& time) {
-  return time.ambient_step() || time.real_now() % kTicksPerSecond < kTicksPerSecond / 60;
+  const Ticks into_second = time.real_now() % kTicksPerSecond;
+  return time.ambient_step() || (into_second >= kTicksPerSecond / 2 &&
+                                 into_second < kTicksPerSecond / 2 + kTicksPerSecond / 30);
 };
 
 // Frames that come at the rate that the pacer asks for.
@@ -37,24 +39,27 @@ TEST(FramePacer, SlowsWhileOnlyAmbientMotionOrALoneChangeShows) {
   const struct {
     const char* what;
     const Picture& picture;
+    double seconds;
     int asked;
     int rate;
   } cases[] = {
-      {"ambient motion", kAmbientOnly, 60, FramePacer::kCalmRate},
-      {"a clock", kClock, 60, FramePacer::kCalmRate},
-      {"motion", kMoving, 60, 60},
-      {"ambient motion in a slow game", kAmbientOnly, 20, 20},
+      {"ambient motion", kAmbientOnly, 5, 60, FramePacer::kCalmRate},
+      {"a clock", kClock, 5, 60, FramePacer::kCalmRate},
+      {"a clock, a tenth of a second after it turns over", kClock, 4.6, 60, FramePacer::kCalmRate},
+      {"motion", kMoving, 5, 60, 60},
+      {"ambient motion in a slow game", kAmbientOnly, 5, 20, 20},
   };
-  for (const auto& [what, picture, asked, rate] : cases) {
-    EXPECT_EQ(Loop{}.Play(5, picture, asked), rate) << what;
+  for (const auto& [what, picture, seconds, asked, rate] : cases) {
+    EXPECT_EQ(Loop{}.Play(seconds, picture, asked), rate) << what;
   }
 }
 
 TEST(FramePacer, MotionOrATouchBringsTheFullRateBackAtOnce) {
   Loop loop;
   ASSERT_EQ(loop.Play(2, kAmbientOnly), FramePacer::kCalmRate);
-  // Four frames at the slow rate hold two between steps.
-  EXPECT_EQ(loop.Play(4.0 / FramePacer::kCalmRate, kMoving), 60);
+  // Two frames at the slow rate hold one between steps.
+  EXPECT_EQ(loop.Play(2.0 / FramePacer::kCalmRate, kMoving), 60);
+  EXPECT_EQ(loop.Play(0.5, kMoving), 60);
   EXPECT_EQ(loop.Play(1, kAmbientOnly), FramePacer::kCalmRate);
 
   loop.pacer.Touched();

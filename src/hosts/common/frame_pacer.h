@@ -6,7 +6,7 @@ namespace drovik {
 
 // Chooses how often frames are to come. While only ambient motion changes the picture, that is
 // just often enough to tell anything else that starts to move: twice as often as ambient motion
-// steps. A touch, or a picture that keeps changing between those steps, brings the full rate back.
+// steps. A touch, or a picture that changes between those steps, brings the full rate back.
 class FramePacer final {
  public:
   static constexpr int kCalmRate = 2 * GameTime::kAmbientStepsPerSecond;
@@ -20,6 +20,8 @@ class FramePacer final {
   // Never, at first.
   Ticks lively_at_ = -kTicksPerSecond;
   Ticks changed_between_steps_at_ = -kTicksPerSecond;
+  // How long the full rate lasts from then.
+  Ticks hold_ = 0;
 };
 
 }  // namespace drovik
