@@ -50,7 +50,8 @@ async function measureBusy({ session }) {
   };
 }
 
-function reportBusy(what, busy, most) {
+// `most` bounds the main thread's share, and `pageMost`, if given, that of the whole page.
+function reportBusy(what, busy, most, pageMost) {
   report(
     `main thread busy, ${what}`,
     busy.tasks.toFixed(1),
@@ -59,7 +60,13 @@ function reportBusy(what, busy, most) {
     busy.tasks <= most,
   );
   report('  its processor time', busy.thread.toFixed(1), '%');
-  report('  processor time of the page, painter included', busy.process.toFixed(1), '%');
+  report(
+    '  processor time of the page, painter included',
+    busy.process.toFixed(1),
+    '%',
+    pageMost === undefined ? '' : `at most ${pageMost.toFixed(1)}`,
+    pageMost === undefined || busy.process <= pageMost,
+  );
 }
 
 // Counts the frames that the browser puts on the screen, while fingers keep the fever up.
@@ -110,7 +117,9 @@ report(
 report('  until the first picture', median(starts.map(({ painted }) => painted)).toFixed(0), 'ms');
 
 await play(browser, [], async (tab, desktop) => {
-  reportBusy('idle in a new game', await measureBusy(tab), 8);
+  reportBusy('the start notice open', await measureBusy(tab), 8);
+  await desktop.closeWindowsWith(tab, ['OnClickClose']);
+  reportBusy('idle in a new game', await measureBusy(tab), 8, 10);
   await desktop.tapWith(tab, 'OnClickMainMenuBtn:b_BatterySaveMode');
   reportBusy('in the battery saver', await measureBusy(tab), 8 / 3);
 });

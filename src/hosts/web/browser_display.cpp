@@ -23,11 +23,12 @@ std::optional<float> BrowserDisplay::GlyphAdvance(char32_t code) {
   return entry->second;
 }
 
-void BrowserDisplay::Show(const DrawList& list) {
+bool BrowserDisplay::Show(const DrawList& list) {
   EncodeFrame(list, frame_);
-  if (frame_ == shown_) return;
+  if (frame_ == shown_) return false;
   page::Show(frame_.data(), frame_.size());
   frame_.swap(shown_);
+  return true;
 }
 
 }  // namespace drovik

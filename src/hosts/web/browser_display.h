@@ -14,7 +14,8 @@ class BrowserDisplay final : public Display {
   void SetLanguage(std::string_view code) override;
   std::optional<float> GlyphAdvance(char32_t code) override;
 
-  void Show(const DrawList& list);
+  // False when it is the same as the last, and so not handed over.
+  bool Show(const DrawList& list);
 
  private:
   std::unordered_map<char32_t, float> advances_;

@@ -1,6 +1,7 @@
 // What the page asks of the game. A page is never told to end, so neither is any of this destroyed.
 
 #include "hosts/common/device_time_web.h"
+#include "hosts/common/frame_pacer.h"
 #include "hosts/common/local_games_service.h"
 #include "hosts/web/browser_analytics.h"
 #include "hosts/web/browser_assets.h"
@@ -39,6 +40,7 @@ struct WebHost {
   Engine engine{{display, assets, audio, storage, web, device, games, analytics, settings},
                 BuildScene};
   DrawList picture;
+  FramePacer pacer;
 };
 
 WebHost* host = nullptr;
@@ -58,8 +60,8 @@ PAGE_EXPORT("frame") int RunFrame(double elapsed) {
     return 0;
   }
   engine.Draw(host->picture);
-  host->display.Show(host->picture);
-  return engine.target_frame_rate();
+  const bool changed = host->display.Show(host->picture);
+  return host->pacer.Rate(engine.time(), changed, engine.target_frame_rate());
 }
 
 PAGE_EXPORT("goToBackground") void GoToBackground() {
@@ -71,14 +73,17 @@ PAGE_EXPORT("quit") void Quit() {
 }
 
 PAGE_EXPORT("pointerDown") void PointerDown(int id, float x, float y) {
+  host->pacer.Touched();
   host->engine.input().PointerDown(id, {x, y});
 }
 
 PAGE_EXPORT("pointerMove") void PointerMove(int id, float x, float y) {
+  host->pacer.Touched();
   host->engine.input().PointerMove(id, {x, y});
 }
 
 PAGE_EXPORT("pointerUp") void PointerUp(int id, float x, float y) {
+  host->pacer.Touched();
   host->engine.input().PointerUp(id, {x, y});
 }
 
@@ -87,10 +92,12 @@ PAGE_EXPORT("pointerCancel") void PointerCancel(int id) {
 }
 
 PAGE_EXPORT("wheel") void Wheel(float x, float y, float units) {
+  host->pacer.Touched();
   host->engine.input().Wheel({x, y}, units);
 }
 
 PAGE_EXPORT("pressBack") void PressBack() {
+  host->pacer.Touched();
   host->engine.input().PressBack();
 }
 

@@ -11,6 +11,18 @@ namespace {
 // Covers the rounding in a sum of frame times, so that a second's animation takes sixty frames.
 constexpr double kSlack = 1e-5;
 
+bool Paced(Animator::Pace pace) {
+  switch (pace) {
+    case Animator::Pace::EveryFrame:
+      return true;
+    case Animator::Pace::Ambient:
+      return Time().ambient_step();
+    case Animator::Pace::SlowAmbient:
+      return Time().slow_ambient_step();
+  }
+  return true;
+}
+
 }  // namespace
 
 void Animator::AddTrigger(std::string trigger, std::string state) {
@@ -75,6 +87,7 @@ void Animator::OnAnimate() {
   if (finished_) return;
   const State& state = states_[current_];
   elapsed_ += static_cast<double>(Time().delta()) * speed;
+  if (!Paced(state.pace)) return;
   Pose();
 
   const unsigned entry = entries_;

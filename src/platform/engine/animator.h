@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ namespace drovik {
 // object is hidden, and stands still while it is not enabled.
 class Animator final : public Component {
  public:
+  // When a state poses, and reaches its cues: every frame, or only in the steps of ambient motion.
+  enum class Pace : std::uint8_t { EveryFrame, Ambient, SlowAmbient };
+
   struct Cue {
     float at;  // progress, from 0 to 1
     std::function<void()> fire;
@@ -22,6 +26,7 @@ class Animator final : public Component {
     std::string name;
     float seconds = 1;
     bool loop = false;
+    Pace pace = Pace::EveryFrame;
     // Poses the objects for a progress from 0 to 1. It may be empty.
     std::function<void(float)> pose;
     std::vector<Cue> cues;  // the animation's events, in rising order

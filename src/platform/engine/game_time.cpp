@@ -17,6 +17,15 @@ void GameTime::Advance(double elapsed) {
   delta_ = std::llround(static_cast<double>(unscaled_delta_) * scale_);
   now_ += delta_;
   physics_debt_ += delta_;
+  // Steps are whole frames apart, and as even as the frames allow: a step that would come a few
+  // milliseconds early comes now, so that steady frames give steady steps.
+  constexpr Ticks kAmbientStep = kTicksPerSecond / kAmbientStepsPerSecond;
+  since_ambient_step_ += real;
+  ambient_step_ = since_ambient_step_ * 6 >= kAmbientStep * 5;
+  if (ambient_step_) {
+    since_ambient_step_ = 0;
+    ++ambient_steps_;
+  }
   ++frame_;
 }
 

@@ -30,7 +30,7 @@ Object& AddSeatedGoose(Object& parent) {
     picture.SetSprite(t < 0.7f ? "events/goose_sit" : "events/goose_doze");
     picture.object().scale.y = 1 + 0.025f * Wave(2 * t);
   };
-  AddLoop(picture.object(), 5, doze);
+  AddLoop(picture.object(), 5, doze, Animator::Pace::SlowAmbient);
   return picture.object();
 }
 
@@ -49,7 +49,11 @@ Goose& AddWalkingGoose(Object& parent) {
   };
   auto& animator = walker.Add<Animator>();
   animator.AddState({.name = "Walk", .seconds = 0.44f, .loop = true, .pose = waddle});
-  animator.AddState({.name = "Idle", .seconds = 0.5f, .loop = true, .pose = squat});
+  animator.AddState({.name = "Idle",
+                     .seconds = 0.5f,
+                     .loop = true,
+                     .pace = Animator::Pace::Ambient,
+                     .pose = squat});
 
   auto& goose = walker.Add<Goose>();
   goose.animator = animator;
@@ -96,7 +100,11 @@ void AddEgg(Object& place, GoldenGoose& owner) {
     egg.size = GooseEgg::kRest.size() * Lerp(1, 2, risen);
   };
   auto& animator = egg.Add<Animator>();
-  animator.AddState({.name = "Idle", .seconds = 1.5f, .loop = true, .pose = wobble});
+  animator.AddState({.name = "Idle",
+                     .seconds = 1.5f,
+                     .loop = true,
+                     .pace = Animator::Pace::Ambient,
+                     .pose = wobble});
   animator.AddState({.name = "GooseEgg",
                      .seconds = 1.4f,
                      .pose = hatch,

@@ -63,7 +63,11 @@ Animator::State IdleState(const Figure& figure, float seconds, bool two_frames) 
     figure.face.SetSprite(progress < kBlinkFrom ? open : shut);
     if (two_frames) figure.body.SetSprite(static_cast<int>(progress * 6) % 2 ? second : first);
   };
-  return {.name = "Idle", .seconds = seconds, .loop = true, .pose = pose};
+  return {.name = "Idle",
+          .seconds = seconds,
+          .loop = true,
+          .pace = Animator::Pace::SlowAmbient,
+          .pose = pose};
 }
 
 Animator& AddIdle(const Figure& figure, float seconds, bool two_frames) {

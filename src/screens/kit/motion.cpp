@@ -30,16 +30,18 @@ void SpringUp::OnLateFrame() {
 
 void Bob::OnLateFrame() {
   phase_ = std::fmod(phase_ + Time().delta() / seconds_, 1.0f);
-  object().position.y = rest_ + height_ * Wave(phase_);
+  if (Time().ambient_step()) object().position.y = rest_ + height_ * Wave(phase_);
 }
 
 float Wave(float progress) {
   return std::sin(2 * std::numbers::pi_v<float> * progress);
 }
 
-Animator& AddLoop(Object& object, float seconds, std::function<void(float)> pose) {
+Animator& AddLoop(Object& object, float seconds, std::function<void(float)> pose,
+                  Animator::Pace pace) {
   auto& animator = object.Add<Animator>();
-  animator.AddState({.name = "Loop", .seconds = seconds, .loop = true, .pose = std::move(pose)});
+  animator.AddState(
+      {.name = "Loop", .seconds = seconds, .loop = true, .pace = pace, .pose = std::move(pose)});
   return animator;
 }
 

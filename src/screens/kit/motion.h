@@ -18,7 +18,8 @@ class SpringUp final : public Component {
   float progress_ = 0;
 };
 
-// Floats its object up and down around the place where it was built.
+// Floats its object up and down around the place where it was built, in the steps of ambient
+// motion.
 class Bob final : public Component {
  public:
   // `phase`, from 0 to 1, keeps neighbours out of step.
@@ -39,7 +40,8 @@ class Bob final : public Component {
 float Wave(float progress);
 
 // Gives `object` an animator that repeats `pose`, at a progress from 0 to 1, for ever.
-Animator& AddLoop(Object& object, float seconds, std::function<void(float)> pose);
+Animator& AddLoop(Object& object, float seconds, std::function<void(float)> pose,
+                  Animator::Pace pace = Animator::Pace::EveryFrame);
 // Slowly turning rays, for behind whatever is being celebrated.
 Image& AddSunburst(Object& parent, Vec2 middle, float diameter, Color color);
 

@@ -12,6 +12,7 @@ export class FrameLoop {
   #last = 0;
   #due = 0;
   #timer = 0;
+  #onTimer = false;
 
   constructor(screen, frame, onEnd) {
     this.#screen = screen;
@@ -26,7 +27,15 @@ export class FrameLoop {
 
   pause() {
     clearTimeout(this.#timer);
+    this.#onTimer = false;
     this.#screen.setOnBeat(null);
+  }
+
+  // A frame that waits on the timer comes at once, so that a touch is answered without delay.
+  hurry() {
+    if (!this.#onTimer) return;
+    clearTimeout(this.#timer);
+    this.#timer = setTimeout(() => this.#run(performance.now()));
   }
 
   #onBeat = (now) => {
@@ -46,6 +55,7 @@ export class FrameLoop {
     // A late frame is not made up for with a burst of quick ones.
     this.#due = Math.max(this.#due + 1000 / rate, now + SLACK_MS * 2);
     this.#screen.setOnBeat(rate >= DISPLAY_PACED_RATE ? this.#onBeat : null);
+    this.#onTimer = rate > 0 && rate < DISPLAY_PACED_RATE;
     if (rate === 0) {
       this.#onEnd(failure);
     } else if (rate < DISPLAY_PACED_RATE) {

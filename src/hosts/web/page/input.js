@@ -1,7 +1,7 @@
 const PIXELS_PER_WHEEL_LINE = 24;
 
-// Fingers, the mouse's main button, its wheel, and Escape as the back key.
-export function forwardInput(screen, game) {
+// Fingers, the mouse's main button, its wheel, and Escape as the back key. `onInput` follows each.
+export function forwardInput(screen, game, onInput) {
   const { canvas } = screen;
   const down = new Set();
 
@@ -10,12 +10,17 @@ export function forwardInput(screen, game) {
     down.add(event.pointerId);
     canvas.setPointerCapture(event.pointerId);
     game.pointerDown(event.pointerId, ...screen.toCanvas(event));
+    onInput();
   });
   canvas.addEventListener('pointermove', (event) => {
-    if (down.has(event.pointerId)) game.pointerMove(event.pointerId, ...screen.toCanvas(event));
+    if (!down.has(event.pointerId)) return;
+    game.pointerMove(event.pointerId, ...screen.toCanvas(event));
+    onInput();
   });
   canvas.addEventListener('pointerup', (event) => {
-    if (down.delete(event.pointerId)) game.pointerUp(event.pointerId, ...screen.toCanvas(event));
+    if (!down.delete(event.pointerId)) return;
+    game.pointerUp(event.pointerId, ...screen.toCanvas(event));
+    onInput();
   });
   canvas.addEventListener('pointercancel', (event) => {
     if (down.delete(event.pointerId)) game.pointerCancel(event.pointerId);
@@ -25,11 +30,14 @@ export function forwardInput(screen, game) {
     (event) => {
       const step = event.deltaMode === WheelEvent.DOM_DELTA_PIXEL ? 1 : PIXELS_PER_WHEEL_LINE;
       game.wheel(...screen.toCanvas(event), (event.deltaX + event.deltaY) * step);
+      onInput();
     },
     { passive: true },
   );
   addEventListener('keydown', (event) => {
-    if (event.key === 'Escape' && !event.repeat) game.pressBack();
+    if (event.key !== 'Escape' || event.repeat) return;
+    game.pressBack();
+    onInput();
   });
 
   // Some browsers zoom on a double tap, or magnify on a long press, whatever the style sheet says.

@@ -43,6 +43,7 @@ async function compile(path) {
     : WebAssembly.compile(await response.arrayBuffer());
 }
 
+// Gives the loop that runs the frames.
 function run(game, screen, speaker) {
   const running = new AbortController();
   const { signal } = running;
@@ -66,6 +67,7 @@ function run(game, screen, speaker) {
   addEventListener('pagehide', leave, { signal });
   forwardBackGesture(game, signal);
   if (!document.hidden) loop.resume();
+  return loop;
 }
 
 async function start() {
@@ -100,8 +102,8 @@ async function start() {
   game._initialize();
   game.start();
 
-  forwardInput(screen, game);
-  run(game, screen, speaker);
+  const loop = run(game, screen, speaker);
+  forwardInput(screen, game, () => loop.hurry());
   performance.mark('playable');
   await screen.firstPainted;
   performance.mark('painted');

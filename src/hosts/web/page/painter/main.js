@@ -5,8 +5,9 @@ import { loadTypeface } from '../fonts.js';
 import { Art } from './art.js';
 import { Painter } from './painter.js';
 
-// When no frame has come for this long, everything has stopped moving and can be made crisp.
-const STILL_MS = 120;
+// When no frame has come for this long, everything has stopped moving and can be made crisp. It is
+// longer than the wait between two steps of the slowest ambient motion in the battery saver.
+const STILL_MS = 250;
 
 const art = new Art(() => {
   painter.forgetFrame();

@@ -7,8 +7,10 @@ import { Stamp } from './stamp.js';
 import { textPicture } from './text.js';
 
 const SURROUND = '#1d1626';
-// More than one, since a swing passes through the same value on both sides of its turn.
-const FRAMES_TO_REST = 3;
+// More than one, since a swing passes through the same value on both sides of its turn, and more
+// than the frames between two steps of the slowest ambient motion, such as breathing, at sixty a
+// second: a figure that waits for its next step is not at rest, and is not worth a sharper raster.
+const FRAMES_TO_REST = 10;
 
 // Keeps a canvas showing the latest frame by repainting only the regions that have changed.
 // A frame is a list of items, RoundRects and Stamps; one whose record is unchanged lives on.
