@@ -30,9 +30,9 @@ void AddBust(Object& frame, Sprite body, std::string_view expression);
 
 // The pose of breathing, at a progress from 0 to 1 of one breath.
 void Breathe(const Figure& figure, float progress);
-// A looping state in which the figure breathes and blinks, in the slow steps of ambient motion. With
-// `two_frames` it also alternates between its present body and that body's second frame. Neighbours
-// should differ in `seconds`.
+// A looping state in which the figure breathes and blinks, in the slow steps of ambient motion.
+// With `two_frames` it also alternates between its present body and that body's second frame.
+// Neighbours should differ in `seconds`.
 Animator::State IdleState(const Figure& figure, float seconds, bool two_frames);
 // Gives the figure an animator that begins in its IdleState, named "Idle".
 Animator& AddIdle(const Figure& figure, float seconds = 3.6f, bool two_frames = true);
