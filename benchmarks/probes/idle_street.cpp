@@ -12,8 +12,10 @@
 namespace drovik {
 namespace {
 
-// The offline reward, then the notice about saving, which comes a few seconds later.
-constexpr const char* kGreetings[] = {"OnClickConnectReward", "StartNotice/Card/OnClickClose"};
+// The offline reward, the present and its question, then the notice about saving, which comes a few
+// seconds later.
+constexpr const char* kGreetings[] = {"OnClickConnectReward", "OnClickGetPresent", "OnClickYes",
+                                      "StartNotice/Card/OnClickClose"};
 constexpr int kMostFramesToWait = 20 * 60;
 // Long enough for a popup to spring shut.
 constexpr int kFramesToClose = 60;

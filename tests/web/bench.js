@@ -9,6 +9,8 @@ import { asItems, LATE_GAME } from './saves.js';
 const STARTS = 5;
 const WATCH_SECONDS = 10;
 const STREET = [300, 450];
+const PRESENT = ['OnClickGetPresent', 'OnClickYes'];
+const NOTICE = 'StartNotice/Card/OnClickClose';
 
 const median = (numbers) => numbers.sort((a, b) => a - b)[numbers.length >> 1];
 
@@ -117,8 +119,14 @@ report(
 report('  until the first picture', median(starts.map(({ painted }) => painted)).toFixed(0), 'ms');
 
 await play(browser, [], async (tab, desktop) => {
+  // The present comes after the offline reward, and the start notice after the present.
+  for (const name of PRESENT) {
+    await desktop.waitFor(tab, name);
+    await desktop.tapWith(tab, name);
+  }
+  await desktop.waitFor(tab, NOTICE);
   reportBusy('the start notice open', await measureBusy(tab), 8);
-  await desktop.closeWindowsWith(tab, ['OnClickClose']);
+  await desktop.tapWith(tab, NOTICE);
   reportBusy('idle in a new game', await measureBusy(tab), 8, 10);
   await desktop.tapWith(tab, 'OnClickMainMenuBtn:b_BatterySaveMode');
   reportBusy('in the battery saver', await measureBusy(tab), 8 / 3);

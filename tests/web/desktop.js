@@ -73,6 +73,15 @@ export class Desktop {
     await this.closeWindowsWith(tab, GREETINGS);
   }
 
+  // Waits in both until a finger can reach the control `name`, for at most `seconds` of game time.
+  async waitFor(tab, name, seconds = 20) {
+    for (let waited = 0; !(await this.find(name)); waited += 0.5) {
+      if (waited >= seconds) throw new Error(`${name} never came`);
+      await this.ask('wait 0.5');
+      await tab.frames(30);
+    }
+  }
+
   async closeStoryWith(tab) {
     await this.closeWindowsWith(tab, ['OnClickSkip', 'OnClickEnd']);
   }

@@ -23,6 +23,7 @@ export const LATE_GAME = [
   ...numbered('isBoughtPlanet', 7, 1, 0),
   ...numbered('countDosa', 3, 5),
   int('countTreasure', 1),
+  int('evt_2015xmas_present', 1),
 ];
 
 export const asItems = (rows) => ({ 'drovik.save': JSON.stringify(rows) });
