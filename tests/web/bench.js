@@ -131,17 +131,14 @@ await play(browser, [], async (tab, desktop) => {
   await desktop.tapWith(tab, 'OnClickMainMenuBtn:b_BatterySaveMode');
   reportBusy('in the battery saver', await measureBusy(tab), 8 / 3);
 });
-// What was reached: a fever changes most of the screen, and a processor with no graphics card
-// paints it in about 20 ms, where sixty a second would leave 16.7. README.md says where it goes.
-const FEVER_RATE = 40;
 await play(browser, LATE_GAME, async (tab) => {
   const rate = await measureFrameRate(browser, tab);
   report(
     'frames shown in a late game, in fever',
     rate.toFixed(1),
     'a sec',
-    `at least ${FEVER_RATE}`,
-    Math.round(rate) >= FEVER_RATE,
+    '60',
+    Math.round(rate) >= 60,
   );
 });
 await browser.close();
