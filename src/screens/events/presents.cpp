@@ -68,16 +68,13 @@ Object& AddWaitingIcon(Stage& stage, Operation operation, const Rect& place, Spr
 void BuildSeasonalPresent(Stage& stage) {
   auto& present = stage.managers.AddChild("SeasonalPresent").Add<PopupXmasPresent>();
 
-  // The offer hangs in the sky like the start's other cards, so that the street can be played
-  // meanwhile. It waits there until the offline reward has gone.
+  // The offer hangs in the sky like the start's other cards, and waits until the offline reward has
+  // gone.
   constexpr Rect kOffer{0, 190, 336, 244};
   Object& holder = AddHidden(stage.offers, "PresentOffer");
   present.popupImg = holder;
-  Object& offer = AddPanel(holder, "Card", kOffer);
-  offer.Hide();
-  offer.Add<SpringUp>();
-  ShowWhile(holder, offer, [] { return !OfflineRewardInSky(); });
-  AddRibbon(offer, {0, kOffer.height / 2}, 290, Tr("Present_Title"));
+  Object& offer =
+      AddSkyCard(holder, kOffer, Tr("Present_Title"), [] { return !OfflineRewardInSky(); });
   Object& frame = AddSlab(offer, "Picture", {-108, 22, 100, 100}, Flat(kInk, 6)).object();
   AddSprite(frame, "Backdrop", frame.box().Inset(4), "story/backdrops/snow");
   AddSprite(frame, "Present", {0, -8, 80, 80}, "events/present").object().Add<Bob>(3.0f, 2.0f);

@@ -29,6 +29,16 @@ void ShowWhile(Object& watcher, Object& target, std::function<bool()> condition)
   watcher.Add<Watcher>(target, std::move(condition));
 }
 
+Object& AddSkyCard(Object& holder, const Rect& place, std::string title,
+                   std::function<bool()> its_turn) {
+  Object& card = AddPanel(holder, "Card", place);
+  card.Hide();
+  card.Add<SpringUp>();
+  ShowWhile(holder, card, std::move(its_turn));
+  AddRibbon(card, {0, place.height / 2}, 290, std::move(title));
+  return card;
+}
+
 void AddDoNotShowAgain(Object& parent, const Rect& place, StartPopup& popup) {
   Operation operation = OPERATION(popup, OnClickToggle);
   Object& row = parent.AddChild(operation.name, place);

@@ -31,15 +31,11 @@ Text& AddSaveNotice(Stage& stage) {
   auto& notice = holder.Add<NoticePopup>();
   reward.noticePopup = notice;
 
-  Object& card = AddPanel(holder, "Card", kCard);
-  card.Hide();
-  card.Add<SpringUp>();
-  // One thing at a time: it waits until the offline reward has left the same piece of sky, and
-  // until the present, where it is offered, has been taken.
+  // It waits until the offline reward has left the same piece of sky, and until the present, where
+  // it is offered, has been taken.
   const auto& present = *stage.managers.Find("SeasonalPresent")->Get<PopupXmasPresent>();
-  ShowWhile(holder, card, [&present] { return !OfflineRewardInSky() && !present.IsUnderway(); });
-
-  AddRibbon(card, {0, kCard.height / 2}, 290, Tr("Notice_Title"));
+  Object& card = AddSkyCard(holder, kCard, Tr("Notice_Title"),
+                            [&present] { return !OfflineRewardInSky() && !present.IsUnderway(); });
   AddSprite(card, "Disk", {-116, 30, 68, 68}, "icons/disk").object().Add<Bob>(3.0f, 2.0f);
   AddText(card, "Message", {40, 22, 228, 116}, Dark(19, Align::Left), Tr("Notice_Message"));
   AddDoNotShowAgain(card, {-58, -74, 192, 58}, notice);
