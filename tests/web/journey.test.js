@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import test from 'node:test';
 import { Desktop } from './desktop.js';
-import { launchBrowser, newPhone, ROOT, sleep, until } from './phone.js';
+import { launchBrowser, newPhone, ROOT, settled, sleep, until } from './phone.js';
 import { shareThatDiffers } from './pictures.js';
 import { asItems, withGold } from './saves.js';
 
@@ -50,7 +50,7 @@ journey(
     await desktop.clearStreetWith(tab);
     await expectAlike(tab, desktop, 'street');
 
-    const gold = await tab.stored('gold');
+    const gold = await settled(tab, 'gold');
     await tab.tap(STREET, [200, 500], [400, 400]);
     await expectStored(tab, 'gold', gold + 3);
     for (let finger = 0; finger < 3; finger++) await desktop.ask('tap PlayField');
@@ -164,7 +164,7 @@ journey(
     await desktop.clearStreetWith(tab);
 
     // Neither a double tap nor a pinch zooms, and each of their fingers taps the street.
-    const gold = await tab.stored('gold');
+    const gold = await settled(tab, 'gold');
     await tab.tap(STREET);
     await tab.tap(STREET);
     const pinch = { x: 200, y: 400, scaleFactor: 2, gestureSourceType: 'touch' };

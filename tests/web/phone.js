@@ -20,6 +20,19 @@ export async function until(probe, what) {
   throw new Error(`gave up waiting until ${what}`);
 }
 
+// What the browser's storage holds for `key` once the game has stopped changing it. Storage is a
+// commit behind the game, and a commit can come a second and a half after a change.
+export async function settled(tab, key) {
+  let last = await tab.stored(key);
+  for (const end = Date.now() + 30_000; Date.now() < end; ) {
+    await sleep(1600);
+    const now = await tab.stored(key);
+    if (now === last) return now;
+    last = now;
+  }
+  throw new Error(`gave up waiting until ${key} settles`);
+}
+
 export function launchBrowser() {
   return chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium' });
 }

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 import { Desktop } from './desktop.js';
-import { until } from './phone.js';
+import { settled, until } from './phone.js';
 import { asItems, withGold } from './saves.js';
 import { launchWebKit, newPhone } from './webkit.js';
 
@@ -40,7 +40,7 @@ for (let round = 1; round <= ROUNDS; round++) {
   journey(name, withGold(20_000), async (phone, desktop) => {
     const tab = await phone.open();
     await desktop.clearStreetWith(tab);
-    const gold = await tab.stored('gold');
+    const gold = await settled(tab, 'gold');
     const taps = Array.from({ length: 30 }, (_, i) => [STREET[0] + (i % 5) * 20, 450 + i * 4]);
     await tab.tap(...taps);
     await expectStored(tab, 'gold', gold + taps.length);
