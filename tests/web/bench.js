@@ -131,7 +131,9 @@ await play(browser, [], async (tab, desktop) => {
   await desktop.tapWith(tab, 'OnClickMainMenuBtn:b_BatterySaveMode');
   reportBusy('in the battery saver', await measureBusy(tab), 8 / 3);
 });
-await play(browser, LATE_GAME, async (tab) => {
+await play(browser, LATE_GAME, async (tab, desktop) => {
+  await desktop.waitFor(tab, NOTICE);
+  await desktop.tapWith(tab, NOTICE);
   const rate = await measureFrameRate(browser, tab);
   report(
     'frames shown in a late game, in fever',

@@ -34,7 +34,8 @@ void Image::Draw(const Pen& pen, DrawList& list) const {
   DrawCommand command{.transform = pen.transform,
                       .clip = pen.clip,
                       .color = color.WithAlpha(color.a * pen.alpha),
-                      .rect = object().box()};
+                      .rect = object().box(),
+                      .ends_backdrop = ends_backdrop};
   if (slab) return DrawSlab(*slab, command, list);
 
   const std::optional<SpriteInfo>& info = sprite_info();

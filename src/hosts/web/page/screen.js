@@ -1,50 +1,54 @@
+import { BackdropSplit } from './backdrop_split.js';
+import { Layer } from './layer.js';
 import { CANVAS_HEIGHT, CANVAS_WIDTH } from './painter/boxes.js';
 
-// The page's side of the canvas. It keeps it as large as fits, on whole device pixels, and sends
-// frames to the painter, a worker that does all of the drawing.
+// The page's side of the two canvases, one over the other, that show the game. It keeps them as
+// large as fits, on whole device pixels, and sends frames to their painters, the workers that do
+// all of the drawing. The lower one takes the touches and gives the beats of the display.
 export class Screen {
-  #painter = new Worker('painter.js');
+  #canvases;
+  #layers;
+  #split;
   #place = new DOMRect();
   #onBeat = null;
-  // Making a buffer for each frame would cost more than the frame itself, so they go round.
-  #spare = null;
 
-  constructor(canvas, onError) {
-    this.canvas = canvas;
-    this.firstPainted = new Promise((resolve) => {
-      this.#painter.onmessage = ({ data }) => (data === 'painted' ? resolve() : this.#beat(data));
-    });
-    this.#painter.onerror = (event) => onError(new Error(`painter: ${event.message}`));
-    const surface = canvas.transferControlToOffscreen();
-    this.#painter.postMessage({ surface }, [surface]);
+  constructor(canvases, onError) {
+    this.#canvases = canvases;
+    this.canvas = canvases[0];
+    this.#layers = canvases.map(
+      (canvas, index) =>
+        new Layer(canvas, new Worker('painter.js'), {
+          transparent: index > 0,
+          onPainted: () => this.#split.painted(),
+          onBeat: (time) => this.#onBeat?.(time - performance.timeOrigin),
+          onError,
+        }),
+    );
+    this.#split = new BackdropSplit(...this.#layers);
+    this.firstPainted = this.#layers[0].firstPainted;
     this.#fit();
-    new ResizeObserver(() => this.#fit()).observe(canvas.parentElement);
+    new ResizeObserver(() => this.#fit()).observe(this.canvas.parentElement);
     // Zooming and moving to another display change the pixel ratio.
     addEventListener('resize', () => this.#fit());
   }
 
   setArt(art) {
-    this.#painter.postMessage({ art });
+    this.#post({ art });
   }
 
   setLanguage(language) {
     document.documentElement.lang = language;
-    this.#painter.postMessage({ language });
+    this.#post({ language });
   }
 
-  // `onBeat` gets the time of each refresh of the display. Null lets the painter sleep.
+  // `onBeat` gets the time of each refresh of the display. Null lets the painters sleep.
   setOnBeat(onBeat) {
-    if (onBeat !== this.#onBeat) this.#painter.postMessage({ beating: onBeat !== null });
+    if (onBeat !== this.#onBeat) this.#layers[0].post({ beating: onBeat !== null });
     this.#onBeat = onBeat;
   }
 
   show(numbers) {
-    const fits = this.#spare?.byteLength >= numbers.byteLength;
-    const buffer = fits ? this.#spare : new ArrayBuffer(numbers.byteLength * 2);
-    this.#spare = null;
-    const frame = new Float32Array(buffer, 0, numbers.length);
-    frame.set(numbers);
-    this.#painter.postMessage({ frame }, [frame.buffer]);
+    this.#split.show(numbers);
   }
 
   // Where an event happened in the game's units, with y up.
@@ -56,9 +60,8 @@ export class Screen {
     ];
   }
 
-  #beat({ time, spare }) {
-    this.#spare ??= spare;
-    this.#onBeat?.(time - performance.timeOrigin);
+  #post(message) {
+    for (const layer of this.#layers) layer.post(message);
   }
 
   #fit() {
@@ -70,13 +73,15 @@ export class Screen {
       Math.max(1, Math.floor(side * scale + 0.01)),
     );
     const margin = (space, pixels) => `${Math.round((space * ratio - pixels) / 2) / ratio}px`;
-    Object.assign(this.canvas.style, {
-      left: margin(room.width, width),
-      top: margin(room.height, height),
-      width: `${width / ratio}px`,
-      height: `${height / ratio}px`,
-    });
+    for (const canvas of this.#canvases) {
+      Object.assign(canvas.style, {
+        left: margin(room.width, width),
+        top: margin(room.height, height),
+        width: `${width / ratio}px`,
+        height: `${height / ratio}px`,
+      });
+    }
     this.#place = this.canvas.getBoundingClientRect();
-    this.#painter.postMessage({ size: { width, height } });
+    this.#post({ size: { width, height } });
   }
 }

@@ -1,5 +1,6 @@
-// The worker that draws. On each beat of the display it paints the newest frame it has. It also
-// passes the beats on to the page, where asking for them would cost more than running the game.
+// The worker that draws on one canvas. On each beat of the display it paints the newest frame it
+// has, and then tells the page, with the buffer of the frame before for the page to fill again. It
+// also passes the beats on to the page, where asking for them would cost more than running the game.
 
 import { loadTypeface } from '../fonts.js';
 import { Art } from './art.js';
@@ -15,10 +16,10 @@ const art = new Art(() => {
 });
 let painter = null;
 let frame = null;
+let frameNumber = 0;
 let spare = null;
 let ready = false;
 let stale = false;
-let painted = false;
 let beating = false;
 let beatRequested = false;
 let stillTimer = 0;
@@ -26,8 +27,8 @@ let stillTimer = 0;
 function paint() {
   stale = false;
   painter.paint(frame);
-  if (!painted) postMessage('painted');
-  painted = true;
+  postMessage({ painted: frameNumber, spare }, spare ? [spare] : []);
+  spare = null;
   clearTimeout(stillTimer);
   stillTimer = setTimeout(() => painter.settle(), STILL_MS);
 }
@@ -35,8 +36,7 @@ function paint() {
 function onBeat(time) {
   beatRequested = false;
   if (beating) {
-    postMessage({ time: performance.timeOrigin + time, spare }, spare ? [spare] : []);
-    spare = null;
+    postMessage({ time: performance.timeOrigin + time });
     requestBeat();
   }
   if (stale && ready && frame) paint();
@@ -54,7 +54,7 @@ function invalidate() {
 
 onmessage = ({ data }) => {
   if (data.surface) {
-    painter = new Painter(data.surface, art);
+    painter = new Painter(data.surface, art, { transparent: data.transparent });
     // A phone that is short of memory may empty the canvas while the page is hidden.
     data.surface.addEventListener('contextrestored', () => {
       painter.forgetAll();
@@ -64,7 +64,7 @@ onmessage = ({ data }) => {
   if (data.art) art.setSprites(data.art);
   if (data.size) painter.resize(data.size);
   if (data.language) painter.setLanguage(data.language);
-  if (data.frame) [frame, spare] = [data.frame, frame?.buffer];
+  if (data.frame) [frame, frameNumber, spare] = [data.frame, data.number, frame?.buffer];
   beating = data.beating ?? beating;
   invalidate();
 };

@@ -14,9 +14,11 @@ const FRAMES_TO_REST = 10;
 
 // Keeps a canvas showing the latest frame by repainting only the regions that have changed.
 // A frame is a list of items, RoundRects and Stamps; one whose record is unchanged lives on.
+// A transparent canvas shows what lies under it wherever no item is.
 export class Painter {
   #canvas;
   #context;
+  #transparent;
   #art;
   #rasters = new Rasters();
   #language = 'en';
@@ -24,9 +26,10 @@ export class Painter {
   #byKey = new Map();
   #damaged = [];
 
-  constructor(canvas, art) {
+  constructor(canvas, art, { transparent = false } = {}) {
     this.#canvas = canvas;
-    this.#context = canvas.getContext('2d', { alpha: false });
+    this.#context = canvas.getContext('2d', { alpha: transparent });
+    this.#transparent = transparent;
     this.#art = art;
   }
 
@@ -70,6 +73,7 @@ export class Painter {
     const items = [];
     const byKey = new Map();
     for (let at = 0; at < frame.length; at += frame[at]) {
+      if (frame[at + 3] === Kind.BackdropEnd) continue;
       const key = keyAt(frame, at + 1);
       const item = this.#byKey.get(key) ?? this.#make(readCommand(frame, at, this.#canvas));
       if (!item) continue;
@@ -105,7 +109,9 @@ export class Painter {
     const items = this.#items;
     clipTo(context, region);
     const ground = items.findLastIndex((item) => item.hides(region));
-    if (ground < 0) {
+    if (ground < 0 && this.#transparent) {
+      context.clearRect(region.left, region.top, widthOf(region), heightOf(region));
+    } else if (ground < 0) {
       context.fillStyle = SURROUND;
       context.fillRect(region.left, region.top, widthOf(region), heightOf(region));
     }
