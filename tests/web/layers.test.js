@@ -73,16 +73,28 @@ test('both paint the same frames, and a layer is sent only what changed for it',
   painters[1].paint();
   show(record(4), MARK, record(5));
   show(record(6), MARK, record(7));
-  assert.deepEqual(sent(), [[[1], [2]], [[], [3]]]);
+  assert.deepEqual(sent(), [
+    [[1], [2]],
+    [[], [3]],
+  ]);
   painters[0].paint();
-  assert.deepEqual(sent(), [[[1], [2], [6]], [[], [3], [7]]]);
+  assert.deepEqual(sent(), [
+    [[1], [2], [6]],
+    [[], [3], [7]],
+  ]);
   painters.forEach((painter) => painter.paint());
 
   // The lower one's part is as before, so it is not sent again, and the next frame waits only
   // for the upper one.
   show(record(6), MARK, record(8));
   show(record(9), MARK, record(8));
-  assert.deepEqual(sent(), [[[1], [2], [6]], [[], [3], [7], [8]]]);
+  assert.deepEqual(sent(), [
+    [[1], [2], [6]],
+    [[], [3], [7], [8]],
+  ]);
   painters[1].paint();
-  assert.deepEqual(sent(), [[[1], [2], [6], [9]], [[], [3], [7], [8]]]);
+  assert.deepEqual(sent(), [
+    [[1], [2], [6], [9]],
+    [[], [3], [7], [8]],
+  ]);
 });

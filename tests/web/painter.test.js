@@ -62,59 +62,60 @@ test("every sprite looks as in the browser's own SVG reader", async (context) =>
 
 test('repainting what changed gives the same picture as painting everything', async (context) => {
   const page = await openSources(context);
-  const wrongFrames = (transparent) => page.evaluate(async (transparent) => {
-    const { Painter } = await import('/src/hosts/web/page/painter/painter.js');
-    let seed = 1;
-    const below = (limit) => (seed = (seed * 48271) % 0x7fffffff) % limit;
-    let key = 0;
-    // A plain rectangle, opaque or not, as frame_encoding.h lays it out.
-    const newRecord = () => {
-      // Where a backdrop ends, which paints nothing.
-      if (below(8) === 0) return [4, 0, 0, 3];
-      const clip = below(4) ? [0, 0, 600, 1024] : [100, 200, 400, 700];
-      const color = [below(2 ** 24), below(2) ? 1 : 0.5];
-      const rect = [0, 0, 20 + below(300), 20 + below(300)];
-      return [
-        21,
-        0,
-        ++key,
-        0,
-        1,
-        0,
-        0,
-        1,
-        below(600) - 50,
-        below(1024) - 50,
-        ...clip,
-        ...color,
-        ...rect,
-        0,
+  const wrongFrames = (transparent) =>
+    page.evaluate(async (transparent) => {
+      const { Painter } = await import('/src/hosts/web/page/painter/painter.js');
+      let seed = 1;
+      const below = (limit) => (seed = (seed * 48271) % 0x7fffffff) % limit;
+      let key = 0;
+      // A plain rectangle, opaque or not, as frame_encoding.h lays it out.
+      const newRecord = () => {
+        // Where a backdrop ends, which paints nothing.
+        if (below(8) === 0) return [4, 0, 0, 3];
+        const clip = below(4) ? [0, 0, 600, 1024] : [100, 200, 400, 700];
+        const color = [below(2 ** 24), below(2) ? 1 : 0.5];
+        const rect = [0, 0, 20 + below(300), 20 + below(300)];
+        return [
+          21,
+          0,
+          ++key,
+          0,
+          1,
+          0,
+          0,
+          1,
+          below(600) - 50,
+          below(1024) - 50,
+          ...clip,
+          ...color,
+          ...rect,
+          0,
+        ];
+      };
+      const canvases = [0, 1].map(() => new OffscreenCanvas(300, 512));
+      const [patched, whole] = canvases.map((canvas) => new Painter(canvas, null, { transparent }));
+      const records = Array.from({ length: 20 }, newRecord);
+      const place = () => below(records.length);
+      const changes = [
+        () => records.splice(place(), 0, newRecord()),
+        () => records.splice(place(), 0, records[place()]),
+        () => records.splice(place(), 0, ...records.splice(place(), 1)),
+        () => records.splice(place(), 1),
       ];
-    };
-    const canvases = [0, 1].map(() => new OffscreenCanvas(300, 512));
-    const [patched, whole] = canvases.map((canvas) => new Painter(canvas, null, { transparent }));
-    const records = Array.from({ length: 20 }, newRecord);
-    const place = () => below(records.length);
-    const changes = [
-      () => records.splice(place(), 0, newRecord()),
-      () => records.splice(place(), 0, records[place()]),
-      () => records.splice(place(), 0, ...records.splice(place(), 1)),
-      () => records.splice(place(), 1),
-    ];
-    const wrong = [];
-    patched.forgetFrame();
-    for (let count = 0; count < 200; count++) {
-      for (let left = below(4); left >= 0; left--) changes[below(changes.length)]();
-      whole.forgetFrame();
-      patched.paint(new Float32Array(records.flat()));
-      whole.paint(new Float32Array(records.filter((record) => record[3] !== 3).flat()));
-      const [a, b] = canvases.map(
-        (canvas) => canvas.getContext('2d').getImageData(0, 0, 300, 512).data,
-      );
-      if (a.some((value, at) => Math.abs(value - b[at]) > 2)) wrong.push(count);
-    }
-    return wrong;
-  }, transparent);
+      const wrong = [];
+      patched.forgetFrame();
+      for (let count = 0; count < 200; count++) {
+        for (let left = below(4); left >= 0; left--) changes[below(changes.length)]();
+        whole.forgetFrame();
+        patched.paint(new Float32Array(records.flat()));
+        whole.paint(new Float32Array(records.filter((record) => record[3] !== 3).flat()));
+        const [a, b] = canvases.map(
+          (canvas) => canvas.getContext('2d').getImageData(0, 0, 300, 512).data,
+        );
+        if (a.some((value, at) => Math.abs(value - b[at]) > 2)) wrong.push(count);
+      }
+      return wrong;
+    }, transparent);
   // A transparent canvas must also be cleared where something was and is no longer.
   for (const transparent of [false, true]) assert.deepEqual(await wrongFrames(transparent), []);
 });
