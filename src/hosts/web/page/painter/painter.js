@@ -101,7 +101,9 @@ export class Painter {
     }
     for (const region of this.#damaged) this.#paintRegion(region);
     this.#damaged = [];
-    this.#rasters.trim(this.#canvas.width * this.#canvas.height, this.#items);
+    // An empty canvas keeps no rasters: the upper one may stay empty for long once the rays go.
+    const area = this.#items.length > 0 ? this.#canvas.width * this.#canvas.height : 0;
+    this.#rasters.trim(area, this.#items);
   }
 
   #paintRegion(region) {
