@@ -7,7 +7,7 @@ import { serve } from '../../tools/web/server.js';
 export const ROOT = fileURLToPath(new URL('../..', import.meta.url));
 const SCREEN = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 };
 const FRAME_MS = 17;
-const CONTENT_FAULT = /^drovik: (missing|unwired|text does not fit)/;
+export const CONTENT_FAULT = /^drovik: (missing|unwired|text does not fit)/;
 
 export const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 

@@ -12,7 +12,7 @@ import net from 'node:net';
 import { createInterface } from 'node:readline';
 import { Builder } from 'selenium-webdriver';
 import { serve } from '../../tools/web/server.js';
-import { ROOT, until } from './phone.js';
+import { CONTENT_FAULT, ROOT, until } from './phone.js';
 
 const MINI_BROWSER =
   process.env.MINI_BROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
@@ -74,13 +74,39 @@ export async function launchWebKit() {
   };
 }
 
+// The port's driver reads no console, so a page keeps its own list of what it complained of:
+// errors, and the faults in its content that the game logs.
+function keepComplaints(faultPattern) {
+  const complaints = [];
+  const fault = new RegExp(faultPattern);
+  const { error, debug } = console;
+  console.error = (...parts) => {
+    complaints.push(parts.join(' '));
+    error(...parts);
+  };
+  console.debug = (...parts) => {
+    if (fault.test(parts.join(' '))) complaints.push(parts.join(' '));
+    debug(...parts);
+  };
+  addEventListener('error', ({ message }) => complaints.push(message));
+  addEventListener('unhandledrejection', ({ reason }) => complaints.push(String(reason)));
+  window.complaints = complaints;
+}
+
+// What a page complained of since it started, with the game's offer to restart if it gave up.
+function readComplaints() {
+  const trouble = document.querySelector('#restart')?.hidden === false ? ['the game gave up'] : [];
+  return [...trouble, ...(window.complaints ?? [])];
+}
+
 // One page of the game, in a tab of the session's one browser. Places are on the game's canvas,
 // [x, y] from its bottom left corner.
 class Tab {
   #web;
   #handle;
-  // Which tab the driver's commands go to, shared by all of the browser's tabs.
+  // Which tab the driver's commands go to, and what all of the browser's tabs complained of.
   #front;
+  closed = false;
 
   constructor(web, handle, front) {
     this.#web = web;
@@ -111,13 +137,19 @@ class Tab {
       () => this.evaluate(() => performance.getEntriesByName('painted').length > 0),
       'the game paints',
     );
+    await this.evaluate(keepComplaints, CONTENT_FAULT.source);
     this.canvas = await this.evaluate(() =>
       document.querySelector('canvas').getBoundingClientRect().toJSON(),
     );
   }
 
+  // Adds what the page complained of to the browser's list.
+  async collectComplaints() {
+    this.#front.complaints.push(...(await this.evaluate(readComplaints)));
+  }
+
   async reload() {
-    await this.#toFront();
+    await this.collectComplaints();
     await this.#web.navigate().refresh();
     await this.started();
   }
@@ -163,9 +195,10 @@ class Tab {
   }
 
   async close() {
-    await this.#toFront();
+    await this.collectComplaints();
     await this.#web.close();
     this.#front.handle = null;
+    this.closed = true;
   }
 }
 
@@ -174,8 +207,9 @@ export async function newPhone(webkit, { items = {} } = {}) {
   const site = await serve(`${ROOT}/build/web`, 0);
   const web = await webkit.session();
   await web.manage().window().setRect(WINDOW);
-  const front = { handle: await web.getWindowHandle() };
+  const front = { handle: await web.getWindowHandle(), complaints: [] };
   const blank = new Tab(web, front.handle, front);
+  const tabs = [blank];
   if (Object.keys(items).length > 0) {
     await web.get(`${site.url}nothing-here`); // for the site's origin, and no game yet
     await blank.evaluate((entries) => {
@@ -197,7 +231,13 @@ export async function newPhone(webkit, { items = {} } = {}) {
       await web.switchTo().newWindow('window');
       front.handle = await web.getWindowHandle();
       await web.manage().window().setRect(WINDOW);
-      return new Tab(web, front.handle, front);
+      tabs.push(new Tab(web, front.handle, front));
+      return tabs.at(-1);
+    },
+    // What every tab has complained of so far.
+    async complaints() {
+      for (const tab of tabs) if (!tab.closed) await tab.collectComplaints();
+      return front.complaints.splice(0);
     },
     async close() {
       await web.quit();

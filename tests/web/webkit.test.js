@@ -24,6 +24,7 @@ function journey(name, rows, play) {
     const desktop = new Desktop(rows);
     context.after(() => desktop.close());
     await play(phone, desktop);
+    assert.deepEqual(await phone.complaints(), []);
   });
 }
 

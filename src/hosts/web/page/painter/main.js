@@ -1,6 +1,6 @@
 // The worker that draws on one canvas. On each beat of the display it paints the newest frame it
-// has, and then tells the page, with the buffer of the frame before for the page to fill again. It
-// also passes the beats on to the page, where asking for them would cost more than running the game.
+// has, and then tells the page, with the buffer of the frame before for the page to fill again.
+// It passes the beats on to the page too: asking for them there would cost more than the game does.
 
 import { loadTypeface } from '../fonts.js';
 import { Art } from './art.js';
