@@ -49,6 +49,10 @@ journey(
     const tap = (name) => desktop.tapWith(tab, name);
     await desktop.clearStreetWith(tab);
     await expectAlike(tab, desktop, 'street');
+    // Turning rays put what lies over them on a canvas of its own.
+    await tap('OnClickBuffBtn');
+    await expectAlike(tab, desktop, 'rays');
+    await tap('OnClickCloseBtn');
 
     const gold = await settled(tab, 'gold');
     await tab.tap(STREET, [200, 500], [400, 400]);
