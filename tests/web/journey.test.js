@@ -1,17 +1,13 @@
 // The packed site, played by touch in Chromium. Screenshots are left in build/web-shots/.
 
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
 import test from 'node:test';
 import { Desktop } from './desktop.js';
-import { launchBrowser, newPhone, ROOT, settled, sleep, until } from './phone.js';
-import { shareThatDiffers } from './pictures.js';
+import { launchBrowser, newPhone, settled, sleep, until } from './phone.js';
+import { expectAlike, REVIVAL_BELOW_RAYS } from './pictures.js';
 import { asItems, withGold } from './saves.js';
 
-const SHOTS = `${ROOT}/build/web-shots`;
 const STREET = [300, 450];
-// Figures breathe and blink at other moments in the two games.
-const MOST_DIFFERENCE = 0.03;
 
 // Runs `play` on a new phone and the desktop's driver, which both start from the save `rows`.
 function journey(name, rows, play) {
@@ -27,17 +23,6 @@ function journey(name, rows, play) {
   });
 }
 
-async function expectAlike(tab, desktop, name) {
-  fs.mkdirSync(SHOTS, { recursive: true });
-  await desktop.ask('wait 5'); // for passing messages to go
-  const expected = await desktop.screenshot();
-  fs.writeFileSync(`${SHOTS}/${name}-desktop.png`, expected);
-  await until(async () => {
-    const seen = await tab.screenshot(`${SHOTS}/${name}-phone.png`);
-    return (await shareThatDiffers(tab.page, seen, { png: expected })) < MOST_DIFFERENCE;
-  }, `${name} looks as on the desktop`);
-}
-
 const expectStored = (tab, key, value) =>
   until(async () => (await tab.stored(key)) === value, `${key} is stored as ${value}`);
 
@@ -49,10 +34,6 @@ journey(
     const tap = (name) => desktop.tapWith(tab, name);
     await desktop.clearStreetWith(tab);
     await expectAlike(tab, desktop, 'street');
-    // Turning rays put what lies over them on a canvas of its own.
-    await tap('OnClickBuffBtn');
-    await expectAlike(tab, desktop, 'rays');
-    await tap('OnClickCloseBtn');
 
     const gold = await settled(tab, 'gold');
     await tab.tap(STREET, [200, 500], [400, 400]);
@@ -79,6 +60,9 @@ journey(
     await desktop.ask('tap OnClickMainMenuBtn:m_Revival');
     await desktop.ask('back');
     await desktop.ask('wait 5');
+    await tap('OnClickMainMenuBtn:m_Revival');
+    await expectAlike(tab, desktop, 'revival', REVIVAL_BELOW_RAYS);
+    await tap('OnClickCloseBtn');
     await tap('OnClickMainMenuBtn:m_AntiqueJar');
     await expectAlike(tab, desktop, 'scrolled');
     await tab.page.evaluate(() => history.back());

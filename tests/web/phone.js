@@ -39,9 +39,16 @@ export function launchBrowser() {
 
 // One page of the game. Places are on the game's canvas, [x, y] from its bottom left corner.
 class Tab {
+  engine = 'chromium';
+
   constructor(page, session) {
     this.page = page;
     this.session = session;
+  }
+
+  // Runs `script(value)` in the page, and waits for what it gives.
+  evaluate(script, value) {
+    return this.page.evaluate(script, value);
   }
 
   // Waits for the first picture, and notes when each step of the start was reached.

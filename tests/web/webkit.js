@@ -7,6 +7,7 @@
 // have the fault, and it is the one switch that these tests turn.
 
 import { spawn } from 'node:child_process';
+import fs from 'node:fs';
 import { once } from 'node:events';
 import net from 'node:net';
 import { createInterface } from 'node:readline';
@@ -102,6 +103,7 @@ function readComplaints() {
 // One page of the game, in a tab of the session's one browser. Places are on the game's canvas,
 // [x, y] from its bottom left corner.
 class Tab {
+  engine = 'webkit';
   #web;
   #handle;
   // Which tab the driver's commands go to, and what all of the browser's tabs complained of.
@@ -160,20 +162,45 @@ class Tab {
     }, count);
   }
 
+  // Where a place on the canvas is in the viewport.
+  #pointAt([across, up]) {
+    const { x, y, width, height } = this.canvas;
+    return {
+      origin: 'viewport',
+      x: Math.round(x + (across / 600) * width),
+      y: Math.round(y + (1 - up / 1024) * height),
+    };
+  }
+
   // The mouse's main button, at each place in turn. This port emulates no touch.
   async tap(...places) {
     await this.#toFront();
-    const { x, y, width, height } = this.canvas;
     let actions = this.#web.actions();
-    for (const [across, up] of places) {
-      const at = {
-        x: Math.round(x + (across / 600) * width),
-        y: Math.round(y + (1 - up / 1024) * height),
-      };
-      actions = actions.move({ origin: 'viewport', ...at }).press().release();
-    }
+    for (const place of places) actions = actions.move(this.#pointAt(place)).press().release();
     await actions.perform();
     await this.frames(2);
+  }
+
+  // The mouse stops before the button lifts, so a list does not glide on.
+  async drag(from, to) {
+    await this.#toFront();
+    await this.#web
+      .actions()
+      .move(this.#pointAt(from))
+      .press()
+      .move({ ...this.#pointAt(to), duration: 200 })
+      .pause(500)
+      .release()
+      .perform();
+    await this.frames(2);
+  }
+
+  // The page as the browser shows it, and the canvas's place on it in pixels.
+  async screenshot(path) {
+    await this.#toFront();
+    const png = Buffer.from(await this.#web.takeScreenshot(), 'base64');
+    fs.writeFileSync(path, png);
+    return { png, place: this.canvas };
   }
 
   // A browser under remote control never hides a page, so the page is told that it has.

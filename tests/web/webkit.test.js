@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import test from 'node:test';
 import { Desktop } from './desktop.js';
 import { settled, until } from './phone.js';
+import { expectAlike, REVIVAL_BELOW_RAYS } from './pictures.js';
 import { asItems, withGold } from './saves.js';
 import { launchWebKit, newPhone } from './webkit.js';
 
@@ -41,6 +42,7 @@ for (let round = 1; round <= ROUNDS; round++) {
   journey(name, withGold(20_000), async (phone, desktop) => {
     const tab = await phone.open();
     await desktop.clearStreetWith(tab);
+    await expectAlike(tab, desktop, 'street');
     const gold = await settled(tab, 'gold');
     const taps = Array.from({ length: 30 }, (_, i) => [STREET[0] + (i % 5) * 20, 450 + i * 4]);
     await tab.tap(...taps);
@@ -62,6 +64,15 @@ journey('comes back in a new tab, and offline', withGold(20_000), async (phone, 
   await desktop.tapWith(first, 'OnClickMainMenuBtn:m_Alba');
   await desktop.tapWith(first, 'PurchaseAlba:0');
   await expectStored(first, 'count1', 1);
+  await desktop.closeStoryWith(first);
+
+  // The revival's page lies at the menu's end, where the driver goes by itself.
+  for (let stroke = 0; stroke < 3; stroke++) await first.drag([560, 60], [40, 60]);
+  await desktop.ask('tap OnClickMainMenuBtn:m_Revival');
+  await desktop.ask('back');
+  await desktop.tapWith(first, 'OnClickMainMenuBtn:m_Revival');
+  await expectAlike(first, desktop, 'revival', REVIVAL_BELOW_RAYS);
+
   await until(
     () => first.evaluate(() => navigator.serviceWorker.controller !== null),
     'the site is kept',
