@@ -32,7 +32,7 @@ async function measureStart(browser) {
 }
 
 // In per cent of the time: the main thread inside tasks, and the processor time of all of the
-// page's threads, the painter among them.
+// page's threads, the painters among them.
 async function measureBusy({ session }) {
   const read = async () => {
     const { metrics } = await session.send('Performance.getMetrics');
@@ -63,7 +63,7 @@ function reportBusy(what, busy, most, pageMost) {
   );
   report('  its processor time', busy.thread.toFixed(1), '%');
   report(
-    '  processor time of the page, painter included',
+    '  processor time of the page, painters included',
     busy.process.toFixed(1),
     '%',
     pageMost === undefined ? '' : `at most ${pageMost.toFixed(1)}`,
