@@ -104,8 +104,12 @@ test('repainting what changed gives the same picture as painting everything', as
       ];
       const wrong = [];
       patched.forgetFrame();
+      // Making a frame ready ahead, whether or not it is the next one painted, changes nothing.
+      const maybePrepare = () => below(4) || patched.prepare(new Float32Array(records.flat()));
       for (let count = 0; count < 200; count++) {
+        maybePrepare();
         for (let left = below(4); left >= 0; left--) changes[below(changes.length)]();
+        maybePrepare();
         whole.forgetFrame();
         patched.paint(new Float32Array(records.flat()));
         whole.paint(new Float32Array(records.filter((record) => record[3] !== 3).flat()));

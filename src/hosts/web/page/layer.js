@@ -48,11 +48,23 @@ export class Layer {
     const same = keys.length === this.#keys.length && keys.every((key, i) => key === this.#keys[i]);
     if (same && this.#sent > 0) return;
     this.#keys = keys;
+    const part = this.#copy(frame, start, end);
+    this.post({ frame: part, number: ++this.#sent }, [part.buffer]);
+  }
+
+  // Has the painter make what those records would take to paint, while it shows what it has. It
+  // is busy until it has.
+  prepare(frame, start, end) {
+    const part = this.#copy(frame, start, end);
+    this.post({ ahead: part, number: ++this.#sent }, [part.buffer]);
+  }
+
+  #copy(frame, start, end) {
     const bytes = (end - start) * Float32Array.BYTES_PER_ELEMENT;
     const buffer = this.#spare?.byteLength >= bytes ? this.#spare : new ArrayBuffer(bytes * 2);
     this.#spare = null;
     const part = new Float32Array(buffer, 0, end - start);
     part.set(frame.subarray(start, end));
-    this.post({ frame: part, number: ++this.#sent }, [buffer]);
+    return part;
   }
 }

@@ -27,4 +27,7 @@ export class Item {
   rest() {
     return false;
   }
+
+  // Makes ahead of time what painting it will take.
+  prepare() {}
 }

@@ -53,6 +53,12 @@ function invalidate() {
 }
 
 onmessage = ({ data }) => {
+  // A frame sent ahead is prepared at once, and counts as painted.
+  if (data.ahead) {
+    painter.prepare(data.ahead);
+    postMessage({ painted: data.number, spare: data.ahead.buffer }, [data.ahead.buffer]);
+    return;
+  }
   if (data.surface) {
     painter = new Painter(data.surface, art, { transparent: data.transparent });
     // A phone that is short of memory may empty the canvas while the page is hidden.

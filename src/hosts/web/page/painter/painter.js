@@ -58,10 +58,19 @@ export class Painter {
   }
 
   paint(frame) {
-    const items = this.#read(frame);
+    const { items, byKey } = this.#read(frame);
+    this.#byKey = byKey;
     forEachChange(this.#items, items, (item) => addRegion(this.#damaged, item.bounds));
     this.#items = items;
     this.#repaint(FRAMES_TO_REST);
+  }
+
+  // Makes the rasters that painting `frame` would take, and paints nothing: the canvas keeps what
+  // it shows. Its items are kept for the frames that follow.
+  prepare(frame) {
+    const { items, byKey } = this.#read(frame);
+    for (const [key, item] of byKey) this.#byKey.set(key, item);
+    for (const item of items) item.prepare();
   }
 
   // Treats everything as at rest.
@@ -81,8 +90,7 @@ export class Painter {
       items.push(item);
       byKey.set(key, item);
     }
-    this.#byKey = byKey;
-    return items;
+    return { items, byKey };
   }
 
   // Null for a sprite that has yet to arrive.

@@ -38,12 +38,24 @@ export class Stamp extends Item {
     return true;
   }
 
+  prepare() {
+    if (!this.#paintsShapes()) this.#findRaster();
+  }
+
   paint(context) {
     context.globalAlpha = this.alpha;
+    if (this.#paintsShapes()) this.#paintShapes(context);
+    else this.#paintRaster(context);
+  }
+
+  #paintsShapes() {
     const plain = this.#width * this.#height > this.#picture.shapeCount * PIXELS_PER_SHAPE;
     const whole = widthOf(this.#source) * heightOf(this.#source) === 1;
-    if (plain && whole && !isUpright(this.map)) this.#paintShapes(context);
-    else this.#paintRaster(context);
+    return plain && whole && !isUpright(this.map);
+  }
+
+  #findRaster() {
+    this.raster ??= this.#rasters.find(this.#picture, this.#width, this.#height, this.#resting);
   }
 
   #paintShapes(context) {
@@ -59,7 +71,7 @@ export class Stamp extends Item {
   }
 
   #paintRaster(context) {
-    this.raster ??= this.#rasters.find(this.#picture, this.#width, this.#height, this.#resting);
+    this.#findRaster();
     const { bitmap } = this.raster;
     const source = this.#source;
     const width = widthOf(source) * bitmap.width;
