@@ -8,7 +8,7 @@
 #include "figures.h"
 #include "process.h"
 #include "support/temporary_folder.h"
-#include "virtual_screen.h"
+#include "support/virtual_screen.h"
 
 namespace drovik {
 namespace {
@@ -17,6 +17,8 @@ using namespace std::chrono_literals;
 
 constexpr auto kSettling = 2s;
 constexpr auto kWatching = 10s;
+// A common desktop screen; the window takes as much of its height as it can.
+constexpr const char* kScreen = "1920x1080x24";
 
 // Without a graphics processor the driver draws on threads of its own, named after it.
 bool IsGraphicsDriver(const Process::Thread& thread) {
@@ -49,7 +51,8 @@ double PercentOfACore(double seconds) {
 
 void IdleProcessor(benchmark::State& state, Progress progress) {
   while (state.KeepRunning()) {
-    const VirtualScreen screen;
+    const VirtualScreen screen(kScreen);
+    const std::string server = std::to_string(screen.id());
     const TemporaryFolder data;
     WriteSave(progress, data.path());
     Process game(DROVIK_GAME, DROVIK_IDLE_STREET, data.path(), screen.name());
@@ -57,7 +60,7 @@ void IdleProcessor(benchmark::State& state, Progress progress) {
     std::this_thread::sleep_for(kSettling);
 
     const double game_before = game.ProcessorSeconds();
-    const double screen_before = screen.ProcessorSeconds();
+    const double screen_before = ProcessorSecondsOf(server);
     const std::vector<Process::Thread> threads = game.Threads();
     std::this_thread::sleep_for(kWatching);
     const Shares shares = SharesSince(game, threads);
@@ -68,7 +71,7 @@ void IdleProcessor(benchmark::State& state, Progress progress) {
     state.counters["idle_main"] = PercentOfACore(shares.main);
     // Each thread's count is rounded to a tick, so the difference can come out a little below zero.
     state.counters["idle_rest"] = PercentOfACore(std::max(whole - shares.driver - shares.main, 0.));
-    state.counters["idle_screen"] = PercentOfACore(screen.ProcessorSeconds() - screen_before);
+    state.counters["idle_screen"] = PercentOfACore(ProcessorSecondsOf(server) - screen_before);
   }
 }
 

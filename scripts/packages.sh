@@ -16,9 +16,9 @@ GAME_PACKAGES=(
 # On top of those, for ./bench.
 BENCH_PACKAGES=(libbenchmark-dev xvfb)
 
-# On top of those, for ./test.
+# On top of those, for ./test. A window on a display server of its own is resized through Xlib.
 CHECK_PACKAGES=(
-  libgtest-dev libgmock-dev clang-format gettext tzdata clang-19 libclang-rt-19-dev
+  libgtest-dev libgmock-dev clang-format gettext tzdata clang-19 libclang-rt-19-dev libx11-dev
   "${BENCH_PACKAGES[@]}"
 )
 

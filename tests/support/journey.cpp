@@ -12,18 +12,18 @@
 namespace drovik {
 namespace {
 
-// The real fonts and files, so that a text which fits here fits on a player's screen.
-DesktopDisplay& RealDisplay() {
-  static DesktopDisplay display(FindAssetsFolder());
-  return display;
-}
-
 FileAssets& RealAssets() {
   static FileAssets assets(FindAssetsFolder());
   return assets;
 }
 
 }  // namespace
+
+// The real fonts and files, so that a text which fits here fits on a player's screen.
+DesktopDisplay& Journey::RealDisplay() {
+  static DesktopDisplay display(FindAssetsFolder());
+  return display;
+}
 
 Journey::Journey() : audio(FindAssetsFolder()) {}
 

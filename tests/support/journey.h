@@ -21,6 +21,8 @@
 
 namespace drovik {
 
+class DesktopDisplay;
+
 // A test that plays the real scene by touch: seed a save, Start, tap, and look. Any problem that
 // the engine meets on the way (a missing term, a text that does not fit) fails the test.
 class Journey : public testing::Test {
@@ -58,6 +60,8 @@ class Journey : public testing::Test {
   void Shot(const std::string& file);
 
   Player& player() { return *player_; }
+  // The desktop's fonts and sprites, which the game is measured with, for drawing its pictures.
+  static DesktopDisplay& RealDisplay();
 
   // The device around the game, for tests to set up and inspect.
   SimulatedDevice device;

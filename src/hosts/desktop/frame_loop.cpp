@@ -43,15 +43,15 @@ void FrameLoop::Handle(const SDL_Event& event) {
   } else if (event.type == kKeepAwakeEvent) {
     SDL_DisableScreenSaver();
   } else if (event.type == SDL_WINDOWEVENT) {
+    canvas_.Notice(event);
     const auto change = event.window.event;
     if (change == SDL_WINDOWEVENT_MINIMIZED) SetInBackground(true);
-    if (change == SDL_WINDOWEVENT_EXPOSED) canvas_.Expose();
     if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED ||
         change == SDL_WINDOWEVENT_FOCUS_GAINED) {
       SetInBackground(false);
     }
   } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
-    canvas_.Reset();
+    canvas_.Notice(event);
   } else if (!in_background_) {
     if (IsPlayerInput(event.type)) canvas_.Touched();
     ForwardInput(event, window_, engine_.input());

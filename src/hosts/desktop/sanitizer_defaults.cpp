@@ -12,3 +12,9 @@
 extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
   return "intercept_tls_get_addr=0";
 }
+
+// On an X server, SDL connects to the session bus, and that library keeps what it allocated for
+// the connection until the process ends: SDL 2.26 cannot ask it to let go.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+  return "leak:libdbus-1.so\n";
+}

@@ -1,5 +1,9 @@
 #include "hosts/desktop/graphics/partial_present.h"
 
+#include <SDL_opengl.h>
+
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace drovik {
@@ -10,6 +14,8 @@ using CurrentDrawable = unsigned long (*)();
 using Extensions = const char* (*)(void* display, int screen);
 
 constexpr std::string_view kCopyExtension = "GLX_MESA_copy_sub_buffer";
+// Transparent, unlike anything that the window shows.
+constexpr std::uint32_t kUnread = 0x00c0ffee;
 
 bool Lists(std::string_view names, std::string_view name) {
   for (std::size_t at = names.find(name); at != std::string_view::npos;
@@ -43,7 +49,9 @@ PartialPresent::PartialPresent(SDL_Renderer* renderer) {
   drawable_ = current_drawable();
   // A loader may hand out any name, so the driver has to list it too.
   if (!display_ || !drawable_ || !Lists(extensions(display_, 0), kCopyExtension)) return;
-  copy_ = Find<Copy>("glXCopySubBufferMESA");
+  store_ = Find<Store>("glPixelStorei");
+  read_ = Find<Read>("glReadPixels");
+  if (store_ && read_) copy_ = Find<Copy>("glXCopySubBufferMESA");
 }
 
 void PartialPresent::Show(std::span<const SDL_Rect> areas, int window_height) const {
@@ -51,6 +59,18 @@ void PartialPresent::Show(std::span<const SDL_Rect> areas, int window_height) co
   for (const SDL_Rect& area : areas) {
     copy_(display_, drawable_, area.x, window_height - area.y - area.h, area.w, area.h);
   }
+}
+
+bool PartialPresent::BufferHasSize(SDL_Point size) const {
+  // Reading leaves alone what lies beyond the buffer. Of the four pixels around the window's top
+  // right corner, counted from the bottom left, only the one inside it is to be read.
+  std::array<std::uint32_t, 4> corner{kUnread, kUnread, kUnread, kUnread};
+  // The renderer leaves its own rows' length set after reading.
+  store_(GL_PACK_ROW_LENGTH, 0);
+  store_(GL_PACK_ALIGNMENT, 4);
+  read_(size.x - 1, size.y - 1, 2, 2, GL_RGBA, GL_UNSIGNED_BYTE, corner.data());
+  return corner[0] != kUnread && corner[1] == kUnread && corner[2] == kUnread &&
+         corner[3] == kUnread;
 }
 
 }  // namespace drovik

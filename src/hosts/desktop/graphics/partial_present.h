@@ -9,6 +9,10 @@ namespace drovik {
 // Shows parts of what has been drawn in a window, and leaves the rest of the window and the buffer
 // that was drawn in as they are, so that the next frame can draw over it. Only OpenGL through GLX
 // offers that; elsewhere this is empty.
+//
+// The driver may learn of a new window size only when buffers are swapped: until then the buffer
+// keeps its old size, and a part shown from it lands too low, or reaches past the buffer, which the
+// display server refuses with an error that ends the program.
 class PartialPresent final {
  public:
   // The window's renderer is to be current on this thread.
@@ -17,11 +21,19 @@ class PartialPresent final {
   explicit operator bool() const { return copy_ != nullptr; }
   // In pixels from the window's top left. What has been drawn must have been flushed.
   void Show(std::span<const SDL_Rect> areas, int window_height) const;
+  // Whether the buffer being drawn in has exactly this size, in pixels. What has been drawn must
+  // have been flushed.
+  bool BufferHasSize(SDL_Point size) const;
 
  private:
   using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+  using Store = void (*)(unsigned name, int value);
+  using Read = void (*)(int x, int y, int width, int height, unsigned format, unsigned type,
+                        void* pixels);
 
   Copy copy_ = nullptr;
+  Store store_ = nullptr;
+  Read read_ = nullptr;
   void* display_ = nullptr;
   unsigned long drawable_ = 0;
 };

@@ -11,6 +11,11 @@ namespace drovik {
 // parts of them; elsewhere the picture is kept in a texture and copied whole. Off screen, where
 // nobody looks, each frame is drawn whole.
 //
+// Whatever may have cost the window or its buffer their pixels, or their size, is a change of the
+// whole picture: a new size, an expose, lost textures. Where parts are shown, a new size is drawn
+// whole and presented by a swap of buffers, and parts are shown again only once the buffer is
+// known to have the window's size. A driver whose buffer does not follow gets whole pictures.
+//
 // Slow motion, less than a pixel or two a frame, is shown a step of about that much at a time, at
 // no less than a quarter of the frame rate. Anything faster is shown at the full rate, and so is
 // everything for a second after a touch, when what answers it may be slowing to a rest.
@@ -23,14 +28,17 @@ class WindowCanvas final {
   bool Draw(const DrawList& list, const Affine& view);
   // The player did something.
   void Touched() { held_ = -kFramesAfterTouch; }
-  // The window lost its pixels, as when it was uncovered.
-  void Expose() { exposed_ = true; }
-  // The driver lost its textures.
-  void Reset();
+  // Takes note of what a window event or a renderer event tells of the window's pixels.
+  void Notice(const SDL_Event& event);
 
  private:
   bool DrawInPlace(const DrawList& list, const Affine& view);
+  bool DrawWholeAndSwap(const DrawList& list, const Affine& view);
   bool DrawThroughTexture(const DrawList& list, const Affine& view);
+  // The window lost its pixels, as when it was uncovered.
+  void Expose();
+  // What was drawn is gone, and the window's buffer may have another size than before.
+  void LoseBuffers();
   const std::vector<SDL_Rect>& DrawChanges(const DrawList& list, const Affine& view);
 
   SDL_Renderer* sdl_;
@@ -39,6 +47,9 @@ class WindowCanvas final {
   const bool on_screen_;
   TextureHandle picture_;
   SDL_Point size_{};
+  bool in_place_;              // parts are shown
+  bool buffer_known_ = false;  // to have the window's size, since it last changed
+  bool mismatched_ = false;    // at the present size
   bool exposed_ = true;
   bool shown_ = false;
   static constexpr int kFramesAfterTouch = 60;

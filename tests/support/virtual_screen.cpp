@@ -1,4 +1,4 @@
-#include "virtual_screen.h"
+#include "support/virtual_screen.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -9,23 +9,15 @@
 #include <csignal>
 #include <stdexcept>
 
-#include "process.h"
-
 namespace drovik {
-namespace {
-
-// A common desktop screen; the window takes as much of its height as it can.
-constexpr const char* kScreen = "1920x1080x24";
-
-}  // namespace
-
-VirtualScreen::VirtualScreen() {
+VirtualScreen::VirtualScreen(const std::string& screen) {
   std::array<int, 2> ends{};
   if (pipe2(ends.data(), O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
   // The server picks a free display number and writes it down the pipe once it is ready.
   const std::string told = std::to_string(ends[1]);
-  const std::array<const char*, 9> arguments{"Xvfb",  "-displayfd", told.c_str(), "-screen", "0",
-                                             kScreen, "-nolisten",  "tcp",        nullptr};
+  const std::array<const char*, 9> arguments{"Xvfb",      "-displayfd", told.c_str(),
+                                             "-screen",   "0",          screen.c_str(),
+                                             "-nolisten", "tcp",        nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   // Kept open across the start, unlike the rest.
@@ -40,7 +32,7 @@ VirtualScreen::VirtualScreen() {
   close(ends[0]);
   if (length <= 0) {
     if (error == 0) waitpid(id_, nullptr, 0);
-    throw std::runtime_error("cannot start Xvfb; the bench's packages include it");
+    throw std::runtime_error("cannot start Xvfb; the packages of ./test and ./bench include it");
   }
   name_ = ":" + std::to_string(std::stoi(number.data()));
 }
@@ -48,10 +40,6 @@ VirtualScreen::VirtualScreen() {
 VirtualScreen::~VirtualScreen() {
   kill(id_, SIGTERM);
   waitpid(id_, nullptr, 0);
-}
-
-double VirtualScreen::ProcessorSeconds() const {
-  return ProcessorSecondsOf(std::to_string(id_));
 }
 
 }  // namespace drovik
