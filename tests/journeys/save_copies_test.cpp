@@ -156,9 +156,10 @@ TEST_F(SaveCopiesJourney, TheKeyTableKnowsAllThatTheGameStores) {
   }
   std::set<std::string> names;
   for (const auto& [place, value] : unlisted) names.insert(place.second);
-  // The copies leave these with the device.
-  EXPECT_EQ(names, (std::set<std::string>{"AgreeLogin", "Daily", "Fashionistar", "ShopCooltime",
-                                          "ShowRatePopup", "inventoryOpen", "lastConnectTime"}));
+  // The copies leave these with the device. A restored copy counts its day from "ExitTime".
+  EXPECT_EQ(names, (std::set<std::string>{"AgreeLogin", "CountedDay", "Daily", "Fashionistar",
+                                          "ShopCooltime", "ShowRatePopup", "inventoryOpen",
+                                          "lastConnectTime"}));
 }
 
 TEST_F(SaveCopiesJourney, SwitchingKeepsTheGameLeftEvenWithoutGold) {

@@ -56,7 +56,10 @@ void TimerManager::MeasureTimeAway() {
   const DateTime left =
       ParseStoredDate(PlainStore().GetString("ExitTime")).value_or(m_ServerTime.AddDays(-1));
   intervalTime = after_absence_ ? static_cast<float>(m_ServerTime - left) : 0;
-  isDay = left.Date() == m_ServerTime.Date();
+  // A save from before the key counted the day from the time it was left.
+  const DateTime counted = ParseStoredDate(PlainStore().GetString(COUNTED_DAY)).value_or(left);
+  isDay = counted.Date() == m_ServerTime.Date();
+  WriteTimestamp(COUNTED_DAY, m_ServerTime.Date());
   Log(isDay ? "isDAy : True" : "isDAy : False");
 
   for (int* seconds : {&Game().cooltimeMgr->_coolTime, &Game().d_Antique._drawAdCooltime}) {

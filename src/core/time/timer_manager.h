@@ -18,6 +18,10 @@ inline constexpr std::string_view AD_4 = "adTimer4";
 inline constexpr std::string_view CoolTime_1 = "timerCool1";
 }  // namespace TimerCode
 
+// A plain date: the day on which the day's counts began, which a new day resets. "ExitTime" cannot
+// tell it, since a run may go on past midnight.
+inline constexpr std::string_view COUNTED_DAY = "CountedDay";
+
 // The game's notion of real time. It asks the time server at every scene start, and learns from
 // the first answer how long the player was away and whether a new day has begun.
 class TimerManager final : public Component, public Single<TimerManager> {
