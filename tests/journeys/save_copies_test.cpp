@@ -60,10 +60,11 @@ class SaveCopiesJourney : public Journey {
   static std::map<std::string, std::string, std::less<>> LiveRecords() {
     return Records(WriteCloudText(PlainStore(), SecondStore()));
   }
-  // Market values rise and countdowns run in the few frames that a reload takes.
+  // Market values rise and countdowns run in the few frames that a reload takes, and an absence
+  // counts from the reload.
   static bool MovesByItself(std::string_view key) {
     return key.starts_with("nowprice") || key == "TotalDonationFromPlanet" || key == "GooseTimer" ||
-           key == "Remain" || key == "dosaCooltime";
+           key == "Remain" || key == "dosaCooltime" || key == "ExitTime";
   }
   // Waits for the games service's answers, and not a frame more.
   void LoadFromCloudAtOnce() {
