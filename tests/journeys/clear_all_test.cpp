@@ -1,5 +1,6 @@
 #include "core/game_manager.h"
 #include "core/state/save.h"
+#include "core/time/stored_date.h"
 #include "support/journey.h"
 #include "support/progress_keys.h"
 
@@ -40,11 +41,19 @@ TEST_F(ClearAllJourney, LeavesANewGameWithTheOldSettings) {
   Start();
   AskToClearAll();
   Tap("OnClickClearAllConfirmOK");
+  const DateTime cleared = device.Now();
   Wait(0.1);
 
   for (const auto& entries : {new_game, settings_kept}) {
-    for (const StoredEntry& entry : entries) EXPECT_EQ(Stored(entry), entry.value) << entry.key;
+    for (const StoredEntry& entry : entries) {
+      if (entry.key != "ExitTime") {
+        EXPECT_EQ(Stored(entry), entry.value) << entry.key;
+      }
+    }
   }
+  // Unlike a new game, it has been played until now: a crash must not count a day away.
+  EXPECT_NEAR(ParseStoredDate(PlainStore().GetString("ExitTime")).value_or(DateTime()) - cleared, 0,
+              1);
 
   // The new game saves again.
   Tap("PlayField");

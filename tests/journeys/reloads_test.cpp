@@ -1,3 +1,4 @@
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -37,6 +38,34 @@ class ReloadJourney : public Journey {
     SeedSecond("DungeonCooldownTime", device.Now().ToText());
   }
 
+  // What the copy in the first slot holds of each countdown.
+  const std::map<std::string, double> kCopied{{"goose", 500},
+                                              {"daily gift", 400},
+                                              {"gold buff", 2500},
+                                              {"antique draw", 800},
+                                              {"hermit", 250}};
+
+  // How far a countdown may be off, in seconds.
+  double tolerance = 1;
+  // Seconds that a countdown loses besides its own running.
+  std::map<std::string, double> also_cut;
+
+  void SeedSlotCopy(DateTime left) {
+    SeedPlain("saveSyncSlot", 1);
+    SeedPlain("slot0_gold", 5000.0f);
+    SeedPlain("slot0_ceocount", MenuPopup::kDungeonLevel);
+    SeedPlain("slot0_ExitTime", left.ToText());
+    SeedPlain("slot0_GooseTimer", 500.0f);
+    SeedPlain("slot0_Remain", 400.0f);
+    SeedSecond("slot0_buffSecond", 2500);
+    SeedSecond("slot0_drawAdCooltime", 800);
+    for (const char* level : {"slot0_countDosa1", "slot0_countDosa2", "slot0_countDosa3"}) {
+      SeedPlain(level, 1);
+    }
+    SeedPlain("slot0_dosaCooltime", 250.0f);
+    SeedSecond("slot0_DungeonCooldownTime", device.Now().ToText());
+  }
+
   // The seconds left on each, as the running game has them.
   std::map<std::string, double> Countdowns() {
     std::map<std::string, double> left{
@@ -57,11 +86,12 @@ class ReloadJourney : public Journey {
     return left;
   }
 
-  // Plays for a while, opens the way with `opening` and reloads with `reload`. Then each
-  // countdown has run on by the seconds since it was last read, or, where a copy came back, by the
-  // seconds since the reload from what the copy held.
+  // Plays for a while, opens the way with `opening`, reloads with `reload` and goes on with
+  // `afterwards`. Then each countdown has run on by the seconds since it was last read, or, where a
+  // copy came back, by the seconds since the reload from what the copy held.
   void PlayThenReload(std::initializer_list<std::string_view> opening, std::string_view reload,
-                      const std::map<std::string, double>& copied = {}) {
+                      const std::map<std::string, double>& copied = {},
+                      const std::function<void()>& afterwards = {}) {
     Start();
     Wait(kPlayed);
     const auto before = Countdowns();
@@ -69,12 +99,13 @@ class ReloadJourney : public Journey {
     Press(opening);
     const DateTime reloaded = device.Now();
     Tap(reload);
+    if (afterwards) afterwards();
     Wait(kAfterReload);
     for (const auto& [name, left] : Countdowns()) {
       const auto copy = copied.find(name);
       const double expected = copy != copied.end() ? copy->second - (device.Now() - reloaded)
                                                    : before.at(name) - (device.Now() - read);
-      EXPECT_NEAR(left, expected, 1) << name;
+      EXPECT_NEAR(left, expected - also_cut[name], tolerance) << name;
     }
   }
 };
@@ -87,26 +118,28 @@ TEST_F(ReloadJourney, ALanguageSwitchTakesNoPlayedTimeOffAnyCountdown) {
 // The copy's own countdowns come back as they were saved, and the free-mana cool-down, which stays
 // with the device, runs on.
 TEST_F(ReloadJourney, ALoadedSlotKeepsItsOwnCountdowns) {
-  const std::map<std::string, double> copied{{"goose", 500},
-                                             {"daily gift", 400},
-                                             {"gold buff", 2500},
-                                             {"antique draw", 800},
-                                             {"hermit", 250}};
-  SeedPlain("saveSyncSlot", 1);
-  SeedPlain("slot0_gold", 5000.0f);
-  SeedPlain("slot0_ceocount", MenuPopup::kDungeonLevel);
-  SeedPlain("slot0_ExitTime", device.Now().ToText());
-  SeedPlain("slot0_GooseTimer", 500.0f);
-  SeedPlain("slot0_Remain", 400.0f);
-  SeedSecond("slot0_buffSecond", 2500);
-  SeedSecond("slot0_drawAdCooltime", 800);
-  for (const char* level : {"slot0_countDosa1", "slot0_countDosa2", "slot0_countDosa3"}) {
-    SeedPlain(level, 1);
-  }
-  SeedPlain("slot0_dosaCooltime", 250.0f);
-  SeedSecond("slot0_DungeonCooldownTime", device.Now().ToText());
-  PlayThenReload({"OnClickMainMenuBtn:b_Option", "OpenSaveOption"}, "Slot0/OnClickLoad", copied);
+  SeedSlotCopy(device.Now());
+  PlayThenReload({"OnClickMainMenuBtn:b_Option", "OpenSaveOption"}, "Slot0/OnClickLoad", kCopied);
   EXPECT_EQ(PlainStore().GetFloat("gold"), 5000.0f);
+}
+
+// The copy was left hours ago, but only the seconds since it came back are time away.
+TEST_F(ReloadJourney, ACrashJustAfterLoadingASlotCountsOnlyTheTimeSince) {
+  SeedSlotCopy(device.Now().AddSeconds(-2 * 3600));
+  constexpr double kPlayedBeforeTheCrash = 5;
+  constexpr double kAway = 20;
+  // Like any crash, it counts again what was played since the last save, with the commit's lag and
+  // the server's whole seconds.
+  tolerance += kPlayedBeforeTheCrash + 1;
+  // Both clocks shorten the free-mana cool-down by the time away.
+  also_cut["free mana"] = kPlayedBeforeTheCrash + kAway;
+  PlayThenReload({"OnClickMainMenuBtn:b_Option", "OpenSaveOption"}, "Slot0/OnClickLoad", kCopied,
+                 [this] {
+                   Wait(kPlayedBeforeTheCrash);
+                   Kill();
+                   device.Pass(kAway);
+                   Start();
+                 });
 }
 
 }  // namespace

@@ -60,10 +60,11 @@ class SaveCopiesJourney : public Journey {
   static std::map<std::string, std::string, std::less<>> LiveRecords() {
     return Records(WriteCloudText(PlainStore(), SecondStore()));
   }
-  // Market values rise and countdowns run in the few frames that a reload takes.
+  // Market values rise and countdowns run in the few frames that a reload takes, and an absence
+  // counts from the reload.
   static bool MovesByItself(std::string_view key) {
     return key.starts_with("nowprice") || key == "TotalDonationFromPlanet" || key == "GooseTimer" ||
-           key == "Remain" || key == "dosaCooltime";
+           key == "Remain" || key == "dosaCooltime" || key == "ExitTime";
   }
   // Waits for the games service's answers, and not a frame more.
   void LoadFromCloudAtOnce() {
@@ -156,9 +157,10 @@ TEST_F(SaveCopiesJourney, TheKeyTableKnowsAllThatTheGameStores) {
   }
   std::set<std::string> names;
   for (const auto& [place, value] : unlisted) names.insert(place.second);
-  // The copies leave these with the device.
-  EXPECT_EQ(names, (std::set<std::string>{"AgreeLogin", "Daily", "Fashionistar", "ShopCooltime",
-                                          "ShowRatePopup", "inventoryOpen", "lastConnectTime"}));
+  // The copies leave these with the device. A restored copy counts its day from "ExitTime".
+  EXPECT_EQ(names, (std::set<std::string>{"AgreeLogin", "CountedDay", "Daily", "Fashionistar",
+                                          "ShopCooltime", "ShowRatePopup", "inventoryOpen",
+                                          "lastConnectTime"}));
 }
 
 TEST_F(SaveCopiesJourney, SwitchingKeepsTheGameLeftEvenWithoutGold) {

@@ -146,6 +146,8 @@ Driver::Json Driver::Screen() {
                         {Hundredths(rect.left()), Hundredths(rect.bottom()), Hundredths(rect.width),
                          Hundredths(rect.height)}},
                        {"text", object.text},
+                       {"shown", object.shown},
+                       {"lines", object.lines},
                        {"pressable", object.pressable}});
   }
   return objects;

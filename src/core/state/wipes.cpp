@@ -64,7 +64,7 @@ constexpr Keys kRestPlain[] = {
     "bg", "otjang", "pet", "itemData_Dress", "itemData_Room", "itemData_Pet",
     {"isInventoryTabNew", 0, 4},
     {"achievementBestRecord", 0, ACHIEVEMENT_CNT}, "AdCount", "Pianist", "Guitar", {"Planets", 2, 5},
-    "timerCool1", "reservedDosaCooltime", "ExitTime", "Daily",
+    "timerCool1", "reservedDosaCooltime", "ExitTime", "CountedDay", "Daily",
     "IsOpenDungeonFirst", "StartPopup_Chirstmas",
 };
 constexpr Keys kRestSecond[] = {

@@ -61,10 +61,9 @@ void NonConnectReward::ChkNonConnectReward() {
   // A reload takes no time between two frames, and the time played before it is no time away.
   const bool just_launched = std::exchange(Config::Live().IsJustStartUp, false);
   nonConnectTime = just_launched ? MeasureTimeAway() : 0;
-  if (just_launched && nonConnectTime == 0) {
-    Report("NonConnectTime is 0", 0);
-    StampVisit();
-  }
+  if (just_launched && nonConnectTime == 0) Report("NonConnectTime is 0", 0);
+  // A reload has no reward to offer, and a crash after it must count only the time since.
+  if (!just_launched || nonConnectTime == 0) StampVisit();
   rewardSet->SetShown(just_launched && nonConnectTime > 0);
   timeAwayTxt->SetText(HoursMinutesAndSeconds(Truncate(nonConnectTime)));
   Game().cooltimeMgr->SetNonConnectTime(nonConnectTime);

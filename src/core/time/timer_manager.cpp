@@ -30,10 +30,31 @@ struct RunBegun {
   bool begun = false;
 };
 
+// The last answer of the run, and when it came by the clock that the player cannot set. A reload
+// keeps it, so that the time is known before the new scene hears the server.
+struct ServerReading {
+  DateTime time;
+  DateTime learnt_at;
+  bool known = false;
+};
+
+// The time from which a save's absence counts. A save from before the counted day had a key of its
+// own counted its day from this, too.
+DateTime LeftAt(DateTime now) {
+  return ParseStoredDate(PlainStore().GetString("ExitTime")).value_or(now.AddDays(-1));
+}
+
+DateTime CountedDay(DateTime now) {
+  return ParseStoredDate(PlainStore().GetString(COUNTED_DAY)).value_or(LeftAt(now)).Date();
+}
+
 }  // namespace
 
 void TimerManager::OnCreate() {
   after_absence_ = !std::exchange(RunState<RunBegun>().begun, true);
+  // A reload may follow a wipe or a restored copy, whose "ExitTime" is long past or absent. A
+  // crash from here on must count only the time since.
+  if (!after_absence_) SetInterval();
   SetServerTime();
 }
 
@@ -53,10 +74,9 @@ Routine TimerManager::Timer() {
 }
 
 void TimerManager::MeasureTimeAway() {
-  const DateTime left =
-      ParseStoredDate(PlainStore().GetString("ExitTime")).value_or(m_ServerTime.AddDays(-1));
-  intervalTime = after_absence_ ? static_cast<float>(m_ServerTime - left) : 0;
-  isDay = left.Date() == m_ServerTime.Date();
+  intervalTime = after_absence_ ? static_cast<float>(m_ServerTime - LeftAt(m_ServerTime)) : 0;
+  isDay = CountedDay(m_ServerTime) == m_ServerTime.Date();
+  WriteTimestamp(COUNTED_DAY, m_ServerTime.Date());
   Log(isDay ? "isDAy : True" : "isDAy : False");
 
   for (int* seconds : {&Game().cooltimeMgr->_coolTime, &Game().d_Antique._drawAdCooltime}) {
@@ -86,7 +106,7 @@ Routine TimerManager::TimerRoutine() {
 
 void TimerManager::Learn(DateTime server_time) {
   m_ServerTime = server_time;
-  learnt_at_ = Host().device.UnbiasedNow();
+  RunState<ServerReading>() = {server_time, Host().device.UnbiasedNow(), true};
 }
 
 void TimerManager::WhenTimeAwayIsKnown(const Entity& owner, std::function<void(float)> take_off) {
@@ -97,9 +117,13 @@ void TimerManager::WhenTimeAwayIsKnown(const Entity& owner, std::function<void(f
   }
 }
 
-void TimerManager::SetInterval() const {
-  if (has_server_time_) {
-    WriteTimestamp("ExitTime", m_ServerTime.AddSeconds(Host().device.UnbiasedNow() - learnt_at_));
+// What has passed since the answer was played, and must not count as time away at the next start.
+void TimerManager::SetInterval() {
+  if (const ServerReading& reading = RunState<ServerReading>(); reading.known) {
+    const DateTime now = reading.time.AddSeconds(Host().device.UnbiasedNow() - reading.learnt_at);
+    // The day that a save still counts from "ExitTime" must outlive it.
+    WriteTimestamp(COUNTED_DAY, CountedDay(now));
+    WriteTimestamp("ExitTime", now);
   }
   PlainStore().Flush();
 }

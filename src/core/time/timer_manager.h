@@ -18,6 +18,10 @@ inline constexpr std::string_view AD_4 = "adTimer4";
 inline constexpr std::string_view CoolTime_1 = "timerCool1";
 }  // namespace TimerCode
 
+// A plain date: the day on which the day's counts began, which a new day resets. "ExitTime" cannot
+// tell it, since a run may go on past midnight.
+inline constexpr std::string_view COUNTED_DAY = "CountedDay";
+
 // The game's notion of real time. It asks the time server at every scene start, and learns from
 // the first answer how long the player was away and whether a new day has begun.
 class TimerManager final : public Component, public Single<TimerManager> {
@@ -39,8 +43,9 @@ class TimerManager final : public Component, public Single<TimerManager> {
   void SetServerTime();
   // Runs `take_off` once with the seconds away: when the first answer arrives, or now if it has.
   void WhenTimeAwayIsKnown(const Entity& owner, std::function<void(float seconds)> take_off);
-  // Stores the server's time now as the one from which the next absence counts.
-  void SetInterval() const;
+  // Stores the server's time now as the one from which the next absence counts. Nothing is
+  // stored while the run has not heard the server.
+  static void SetInterval();
 
   // Stamps `key` with a moment `seconds` ahead, by the clock that the player cannot set.
   static void SetTimer(std::string_view key, int seconds);
@@ -68,9 +73,6 @@ class TimerManager final : public Component, public Single<TimerManager> {
   void MeasureTimeAway();
   void Learn(DateTime server_time);
 
-  // When the fetched time was learnt, by the clock that the player cannot set. What has passed
-  // since then was played, and must not count as time away at the next start.
-  DateTime learnt_at_;
   bool after_absence_ = false;
   bool has_server_time_ = false;
   Event<float> time_away_known_;

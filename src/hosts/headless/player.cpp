@@ -13,10 +13,9 @@ namespace {
 
 constexpr int kFinger = 0;
 
-std::string Caption(const Object& object) {
+const Text* Caption(const Object& object) {
   const Button* button = object.Get<Button>();
-  const Text* text = button && button->label ? button->label.get() : object.Get<Text>();
-  return text ? PlainText(text->text()) : std::string();
+  return button && button->label ? button->label.get() : object.Get<Text>();
 }
 
 }  // namespace
@@ -86,8 +85,15 @@ std::vector<ScreenObject> Player::Screen() {
   for (Object* object : AllShown(root)) {
     const bool control = object->pointer_target() && object->pointer_target()->IsControl();
     if (!control && !object->Get<Text>()) continue;
-    screen.push_back({object->Path(), object->WorldBounds(), Caption(*object), control,
-                      ReachControl(*object, root, false).has_value()});
+    ScreenObject shown{.path = object->Path(), .rect = object->WorldBounds()};
+    if (const Text* caption = Caption(*object)) {
+      shown.text = PlainText(caption->text());
+      shown.shown = caption->layout().shown;
+      shown.lines = caption->layout().lines;
+    }
+    shown.control = control;
+    shown.pressable = ReachControl(*object, root, false).has_value();
+    screen.push_back(std::move(shown));
   }
   return screen;
 }

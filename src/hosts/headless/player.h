@@ -13,8 +13,10 @@ namespace drovik {
 // A shown text or control.
 struct ScreenObject {
   std::string path;
-  Rect rect;         // on the canvas
-  std::string text;  // without its tags; a control has its caption's
+  Rect rect;          // on the canvas
+  std::string text;   // without its tags; a control has its caption's
+  std::string shown;  // that text as drawn, after any cut
+  int lines = 0;      // in which it is drawn
   bool control = false;
   bool pressable = false;  // a finger can reach it, scrolling if need be
 };

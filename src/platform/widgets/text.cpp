@@ -37,6 +37,9 @@ const TextLayout& Text::layout() const {
   if (!layout_.fits) {
     ReportProblem("text does not fit: \"" + PlainText(text_) + "\" in " + object().Path());
   }
+  if (layout_.splits_a_number) {
+    ReportProblem("number split over two lines: \"" + layout_.shown + "\" in " + object().Path());
+  }
   if (layout_.missing_glyph) {
     std::string problem = "missing glyph: ";
     AppendCharacter(problem, layout_.missing_glyph);

@@ -5,6 +5,7 @@
 
 #include "platform/ports/display.h"
 #include "platform/text/rich_text.h"
+#include "platform/text/strings.h"
 
 namespace drovik {
 namespace {
@@ -62,10 +63,12 @@ struct Wrapping {
   std::vector<Line> lines;
   float height = 0;
   bool split_a_word = false;
+  bool split_a_number = false;
 };
 
 // Where the line that starts at `begin` ends.
-std::size_t EndOfLine(const std::vector<Cell>& cells, std::size_t begin, float width, bool& split) {
+std::size_t EndOfLine(const std::vector<Cell>& cells, std::size_t begin, float width,
+                      Wrapping& wrapping) {
   std::size_t last_break = begin;
   float used = 0;
   for (std::size_t i = begin; i < cells.size(); ++i) {
@@ -75,7 +78,9 @@ std::size_t EndOfLine(const std::vector<Cell>& cells, std::size_t begin, float w
     used += cells[i].advance;
     if (used <= width || code == ' ' || i == begin) continue;
     if (last_break > begin) return last_break;
-    split = true;
+    wrapping.split_a_word = true;
+    // Where a break may not fall for a digit on either side, an amount is cut in two.
+    wrapping.split_a_number |= IsDigit(cells[i - 1].glyph.code) || IsDigit(code);
     return i;
   }
   return cells.size();
@@ -84,7 +89,7 @@ std::size_t EndOfLine(const std::vector<Cell>& cells, std::size_t begin, float w
 Wrapping Wrap(const std::vector<Cell>& cells, float width) {
   Wrapping wrapping;
   for (std::size_t begin = 0; begin < cells.size();) {
-    Line line{begin, EndOfLine(cells, begin, width, wrapping.split_a_word)};
+    Line line{begin, EndOfLine(cells, begin, width, wrapping)};
     float used = 0;
     for (std::size_t i = line.begin; i < line.end; ++i) {
       used += cells[i].advance;
@@ -109,7 +114,8 @@ Wrapping ShrinkToFit(const std::vector<Cell>& cells, Vec2 box, float smallest, T
     for (int step = 0; step <= steps; ++step) {
       layout.scale = 1 - kShrinkStep * static_cast<float>(step);
       wrapping = Wrap(cells, box.x / layout.scale);
-      layout.fits = Holds(wrapping, layout.scale, box);
+      // A number split in two would read as two numbers: it is cut short instead.
+      layout.fits = Holds(wrapping, layout.scale, box) && !wrapping.split_a_number;
       if (layout.fits && (may_split || !wrapping.split_a_word)) return wrapping;
     }
   }
@@ -147,7 +153,7 @@ Wrapping CutToFit(std::vector<Cell>& cells, const Wrapping& outline, Vec2 box, f
   };
   const auto fits = [&](const Wrapping& wrapping) {
     return Holds(wrapping, smallest, box) && wrapping.lines.size() <= outline.lines.size() &&
-           (outline.split_a_word || !wrapping.split_a_word);
+           (outline.split_a_word || !wrapping.split_a_word) && !wrapping.split_a_number;
   };
   // The whole text does not fit, so neither does it with an ellipsis.
   std::size_t most = 0;
@@ -191,6 +197,7 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, D
   }
   const float scale = layout.scale;
   layout.lines = static_cast<int>(wrapping.lines.size());
+  layout.splits_a_number = wrapping.split_a_number;
   layout.glyphs.reserve(cells.size());
   float top = (style.vertical == VerticalAlign::Top ? box.y : wrapping.height * scale) / 2;
   for (const Line& line : wrapping.lines) {
@@ -203,6 +210,7 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, D
       glyph.pen = pen;
       glyph.size *= scale;
       if (glyph.code > ' ' && cells[i].advance > 0) layout.glyphs.push_back(glyph);
+      AppendCharacter(layout.shown, glyph.code);
       pen.x += cells[i].advance * scale;
     }
     top -= line.height * scale;

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/state/save.h"
+#include "core/time/timer_manager.h"
 #include "platform/engine/services.h"
 
 namespace drovik {
@@ -37,6 +38,8 @@ void WriteOutProgress() {
 }
 
 void RestoreAndReload(std::vector<StoredEntry> changes) {
+  // The copy carries no day of its own, so the day's counts run from the day it was left.
+  changes.push_back({StoreId::Plain, std::string(COUNTED_DAY), std::nullopt});
   GameSave().pause = true;
   SceneRoot().Spawn("PendingRestore",
                     [&](Object& object) { object.Add<PendingRestore>(std::move(changes)); });

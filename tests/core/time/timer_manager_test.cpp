@@ -29,6 +29,7 @@ TEST_F(TimerManagerTest, MeasuresTheTimeAwayAndStartsNewDays) {
         Case{"03/05/2026 00:01:00", 31 * 86'400, false}, Case{"", 86'400, false},
         Case{"soon", 86'400, false}}) {
     SCOPED_TRACE(c.left);
+    storage.values.clear();  // a save from before the counted day had a key of its own
     SeedPlain("ExitTime", c.left);
     SeedSecond("mana1Cnt", 10);
     SeedSecond("buffAdCnt", 3);

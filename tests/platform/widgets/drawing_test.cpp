@@ -55,14 +55,28 @@ TEST(TextLayout, CutsWhatItsNumbersMakeTooLongAndNothingElse) {
   SquareType type;
   // The box and what is drawn in it, or nothing when it does not fit.
   const std::tuple<const char*, float, const char*> cases[] = {
-      {"1234567", 10, "123…"}, {"1,234,567", 10, "1,2…"}, {"ab 123456", 10, "ab…"},
-      {"a 1 2345", 10, "a1…"}, {"ab 123456", 25, "ab…"},  {"ab cd 123456", 25, "ab|cd…"},
-      {"abcdefgh", 10, ""},    {"abc 12", 10, ""},        {"ab\n123456", 10, ""},
+      {"1234567", 10, "123…"},
+      {"1,234,567", 10, "1,2…"},
+      {"ab 123456", 10, "ab…"},
+      {"a 1 2345", 10, "a1…"},
+      {"ab 123456", 25, "ab…"},
+      {"ab cd 123456", 25, "ab|cd…"},
+      {"abcdefgh", 10, ""},
+      {"abc 12", 10, ""},
+      {"ab\n123456", 10, ""},
+      // A number is never split over two lines, though the words around it wrap.
+      {"123456", 25, "123…"},
+      {"1,234,567", 25, "1,2…"},
+      {"ab 1234", 25, "ab|1234"},
   };
   for (const auto& [text, height, cut] : cases) {
     const TextLayout layout = LayOutText(text, {.size = 10, .smallest = 1}, {40, height}, type);
     EXPECT_EQ(layout.fits ? Lines(layout) : "", cut) << text;
+    EXPECT_FALSE(layout.fits && layout.splits_a_number) << text;
   }
+  const TextLayout cut = LayOutText("ab cd 123456", {.size = 10, .smallest = 1}, {40, 25}, type);
+  EXPECT_EQ(cut.shown, "ab cd…");
+  EXPECT_EQ(cut.lines, 2);
 }
 
 using Drawing = Bare;
