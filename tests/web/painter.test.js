@@ -113,10 +113,16 @@ test('repainting what changed gives the same picture as painting everything', as
         whole.forgetFrame();
         patched.paint(new Float32Array(records.flat()));
         whole.paint(new Float32Array(records.filter((record) => record[3] !== 3).flat()));
-        const [a, b] = canvases.map(
-          (canvas) => canvas.getContext('2d').getImageData(0, 0, 300, 512).data,
-        );
-        if (a.some((value, at) => Math.abs(value - b[at]) > 2)) wrong.push(count);
+        // A picture taken is what the canvas shows, and the canvas goes on showing it.
+        const pictures = [...canvases];
+        if (below(3) === 0) pictures.push(patched.takePicture());
+        const [a, b, taken = a] = pictures.map((picture) => {
+          const copy = new OffscreenCanvas(300, 512).getContext('2d');
+          copy.drawImage(picture, 0, 0);
+          return copy.getImageData(0, 0, 300, 512).data;
+        });
+        const unlike = (pixels) => pixels.some((value, at) => Math.abs(value - b[at]) > 2);
+        if (unlike(a) || unlike(taken)) wrong.push(count);
       }
       return wrong;
     }, transparent);

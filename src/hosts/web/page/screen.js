@@ -4,28 +4,34 @@ import { CANVAS_HEIGHT, CANVAS_WIDTH } from './painter/boxes.js';
 
 // The page's side of the two canvases, one over the other, that show the game. It keeps them as
 // large as fits, on whole device pixels, and sends frames to their painters, the workers that do
-// all of the drawing. The lower one takes the touches and gives the beats of the display.
+// all of the drawing; the pictures that they send back are shown here. The lower canvas takes the
+// touches.
 export class Screen {
   #canvases;
   #layers;
   #split;
   #place = new DOMRect();
   #onBeat = null;
+  #beatRequested = false;
 
   constructor(canvases, onError) {
     this.#canvases = canvases;
     this.canvas = canvases[0];
+    let painted;
+    this.firstPainted = new Promise((resolve) => (painted = resolve));
     this.#layers = canvases.map(
       (canvas, index) =>
         new Layer(canvas, new Worker('painter.js'), {
           transparent: index > 0,
-          onPainted: () => this.#split.painted(),
-          onBeat: (time) => this.#onBeat?.(time - performance.timeOrigin),
+          onPainted: (picture) => this.#split.painted(this.#layers[index], picture),
+          onRepainted: (number, picture) =>
+            this.#split.repainted(this.#layers[index], number, picture),
+          onPrepared: () => this.#split.prepared(),
           onError,
         }),
     );
-    this.#split = new BackdropSplit(...this.#layers);
-    this.firstPainted = this.#layers[0].firstPainted;
+    this.#layers[1].hidden = true;
+    this.#split = new BackdropSplit(...this.#layers, painted);
     this.#fit();
     new ResizeObserver(() => this.#fit()).observe(this.canvas.parentElement);
     // Zooming and moving to another display change the pixel ratio.
@@ -41,11 +47,19 @@ export class Screen {
     this.#post({ language });
   }
 
-  // `onBeat` gets the time of each refresh of the display. Null lets the painters sleep.
+  // `onBeat` gets the time of each refresh of the display, or none if it is null.
   setOnBeat(onBeat) {
-    if (onBeat !== this.#onBeat) this.#layers[0].post({ beating: onBeat !== null });
     this.#onBeat = onBeat;
+    if (!onBeat || this.#beatRequested) return;
+    this.#beatRequested = true;
+    requestAnimationFrame(this.#beat);
   }
+
+  #beat = (time) => {
+    this.#beatRequested = false;
+    this.setOnBeat(this.#onBeat);
+    this.#onBeat?.(time);
+  };
 
   show(numbers) {
     this.#split.show(numbers);
@@ -74,6 +88,7 @@ export class Screen {
     );
     const margin = (space, pixels) => `${Math.round((space * ratio - pixels) / 2) / ratio}px`;
     for (const canvas of this.#canvases) {
+      Object.assign(canvas, { width, height });
       Object.assign(canvas.style, {
         left: margin(room.width, width),
         top: margin(room.height, height),

@@ -1,6 +1,11 @@
-// The worker that draws on one canvas. On each beat of the display it paints the newest frame it
-// has, and then tells the page, with the buffer of the frame before for the page to fill again.
-// It passes the beats on to the page too: asking for them there would cost more than the game does.
+// The worker that draws one layer of the picture. It paints each frame that it is sent as soon as
+// it can, and answers with the frame's number and, if anything changed, a bitmap of the layer, so
+// that the page can show the layers of one frame together. With it goes the buffer of the frame
+// before, for the page to fill again.
+//
+// It also repaints the frame that it has on its own: when art arrives, when the size or the
+// language changes, and sharper once everything has come to rest. Such a picture goes to the page
+// as a repaint of that frame, which the page shows only while that is still the frame it shows.
 
 import { loadTypeface } from '../fonts.js';
 import { Art } from './art.js';
@@ -12,70 +17,71 @@ const STILL_MS = 250;
 
 const art = new Art(() => {
   painter.forgetFrame();
-  invalidate();
+  repaintSoon();
 });
 let painter = null;
 let frame = null;
 let frameNumber = 0;
+// The number of a frame that has come and has yet to be answered, or 0.
+let owed = 0;
 let spare = null;
 let ready = false;
-let stale = false;
-let beating = false;
-let beatRequested = false;
+let repaintTimer = 0;
 let stillTimer = 0;
 
+function answer(bitmap) {
+  const transfer = [spare, bitmap].filter(Boolean);
+  const about = owed ? { painted: owed } : { repainted: frameNumber };
+  postMessage({ ...about, bitmap, spare }, transfer);
+  [owed, spare] = [0, null];
+}
+
 function paint() {
-  stale = false;
-  painter.paint(frame);
-  postMessage({ painted: frameNumber, spare }, spare ? [spare] : []);
-  spare = null;
+  clearTimeout(repaintTimer);
+  repaintTimer = 0;
+  if (!ready || !frame) return;
+  const changed = painter.paint(frame);
+  if (changed || owed) answer(changed ? painter.takePicture() : null);
   clearTimeout(stillTimer);
-  stillTimer = setTimeout(() => painter.settle(), STILL_MS);
+  stillTimer = setTimeout(() => {
+    if (painter.settle()) answer(painter.takePicture());
+  }, STILL_MS);
 }
 
-function onBeat(time) {
-  beatRequested = false;
-  if (beating) {
-    postMessage({ time: performance.timeOrigin + time });
-    requestBeat();
-  }
-  if (stale && ready && frame) paint();
-}
-
-function requestBeat() {
-  if (!beatRequested) requestAnimationFrame(onBeat);
-  beatRequested = true;
-}
-
-function invalidate() {
-  stale = true;
-  requestBeat();
+// Several changes that come together make one repaint.
+function repaintSoon() {
+  if (!repaintTimer) repaintTimer = setTimeout(paint);
 }
 
 onmessage = ({ data }) => {
-  // A frame sent ahead is prepared at once, and counts as painted.
+  // A frame sent ahead is prepared at once, and painted only when it is sent again.
   if (data.ahead) {
     painter.prepare(data.ahead);
-    postMessage({ painted: data.number, spare: data.ahead.buffer }, [data.ahead.buffer]);
+    postMessage({ prepared: true, spare: data.ahead.buffer }, [data.ahead.buffer]);
     return;
   }
-  if (data.surface) {
-    painter = new Painter(data.surface, art, { transparent: data.transparent });
+  if (data.transparent !== undefined) {
+    const canvas = new OffscreenCanvas(1, 1);
+    painter = new Painter(canvas, art, { transparent: data.transparent });
     // A phone that is short of memory may empty the canvas while the page is hidden.
-    data.surface.addEventListener('contextrestored', () => {
+    canvas.addEventListener('contextrestored', () => {
       painter.forgetAll();
-      invalidate();
+      repaintSoon();
     });
   }
   if (data.art) art.setSprites(data.art);
   if (data.size) painter.resize(data.size);
   if (data.language) painter.setLanguage(data.language);
-  if (data.frame) [frame, frameNumber, spare] = [data.frame, data.number, frame?.buffer];
-  beating = data.beating ?? beating;
-  invalidate();
+  if (data.frame) {
+    [frame, frameNumber, owed, spare] = [data.frame, data.number, data.number, frame?.buffer];
+    paint();
+  } else {
+    repaintSoon();
+  }
 };
 
 Promise.all([loadTypeface(fonts), art.load('street')]).then(() => {
   ready = true;
-  invalidate();
+  postMessage({ ready });
+  paint();
 }, reportError);

@@ -57,12 +57,24 @@ export class Painter {
     this.#rasters.trim(0, []);
   }
 
+  // Whether anything on the canvas changed.
   paint(frame) {
     const { items, byKey } = this.#read(frame);
     this.#byKey = byKey;
     forEachChange(this.#items, items, (item) => addRegion(this.#damaged, item.bounds));
     this.#items = items;
-    this.#repaint(FRAMES_TO_REST);
+    return this.#repaint(FRAMES_TO_REST);
+  }
+
+  // What the canvas shows, as a bitmap of its own. The canvas goes on showing it, so that the next
+  // frame need only repaint what changed.
+  takePicture() {
+    const picture = this.#canvas.transferToImageBitmap();
+    const context = this.#context;
+    context.globalCompositeOperation = 'copy';
+    context.drawImage(picture, 0, 0);
+    context.globalCompositeOperation = 'source-over';
+    return picture;
   }
 
   // Makes the rasters that painting `frame` would take, and paints nothing: the canvas keeps what
@@ -73,9 +85,9 @@ export class Painter {
     for (const item of items) item.prepare();
   }
 
-  // Treats everything as at rest.
+  // Treats everything as at rest. Whether anything on the canvas changed.
   settle() {
-    if (this.#items.length > 0) this.#repaint(0);
+    return this.#items.length > 0 && this.#repaint(0);
   }
 
   #read(frame) {
@@ -107,11 +119,13 @@ export class Painter {
     for (const item of this.#items) {
       if (item.age >= restingAge && item.rest()) addRegion(this.#damaged, item.bounds);
     }
+    const changed = this.#damaged.length > 0;
     for (const region of this.#damaged) this.#paintRegion(region);
     this.#damaged = [];
     // An empty canvas keeps no rasters: the upper one may stay empty for long once the rays go.
     const area = this.#items.length > 0 ? this.#canvas.width * this.#canvas.height : 0;
     this.#rasters.trim(area, this.#items);
+    return changed;
   }
 
   #paintRegion(region) {
