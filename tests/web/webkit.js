@@ -1,10 +1,5 @@
 // WebKit, the engine of every browser on an iPhone, as the desktop's small browser under remote
-// control, on an X server of its own so that it needs no display.
-//
-// The desktop port draws through buffers shared with the GPU by default. There its page process
-// dies now and then, on an assertion in its compositor, while the pointer moves over any page whose
-// canvas a worker draws on without pause; a phone composites otherwise. Its older renderer does not
-// have the fault, and it is the one switch that these tests turn.
+// control, on an X server of its own so that it needs no display. The port runs as it ships.
 
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -17,7 +12,6 @@ import { CONTENT_FAULT, ROOT, until } from './phone.js';
 
 const MINI_BROWSER =
   process.env.MINI_BROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
-const SWITCHES = { WEBKIT_DISABLE_DMABUF_RENDERER: '1' };
 // The browser's window keeps a width of its own above this.
 const WINDOW = { width: 390, height: 844 };
 
@@ -45,7 +39,7 @@ export async function launchWebKit() {
   const { server, display } = await startDisplay();
   const port = await freePort();
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
-    env: { ...process.env, ...SWITCHES, DISPLAY: display },
+    env: { ...process.env, DISPLAY: display },
     stdio: ['ignore', 'ignore', 'pipe'],
   });
   // The browser says little worth hearing but that a page's process has died.
