@@ -1,4 +1,5 @@
 import fs from 'node:fs';
+import { PNG } from 'pngjs';
 import { ROOT, until } from './phone.js';
 
 export const SHOTS = `${ROOT}/build/web-shots`;
@@ -12,34 +13,40 @@ const MOST_DIFFERENCE = 0.03;
 // Each is some eight of the game's units square.
 const WHOLE_GRID = [75, 128];
 
+// The mean colour [r, g, b, a] of each cell of a grid of [columns, rows] over `place` of a PNG
+// picture, or over all of it, row by row from the top. A pixel counts in the cell of its middle.
+function cellsOf({ png, place }, [columns, rows]) {
+  const { width, height, data } = PNG.sync.read(png);
+  const { x = 0, y = 0, width: across = width, height: down = height } = place ?? {};
+  const cells = Array.from({ length: columns * rows }, () => [0, 0, 0, 0, 0]);
+  for (let top = Math.max(Math.floor(y), 0); top < Math.min(Math.ceil(y + down), height); top++) {
+    const row = Math.floor(((top + 0.5 - y) / down) * rows);
+    if (row < 0 || row >= rows) continue;
+    for (
+      let left = Math.max(Math.floor(x), 0);
+      left < Math.min(Math.ceil(x + across), width);
+      left++
+    ) {
+      const column = Math.floor(((left + 0.5 - x) / across) * columns);
+      if (column < 0 || column >= columns) continue;
+      const cell = cells[row * columns + column];
+      for (let i = 0; i < 4; i++) cell[i] += data[(top * width + left) * 4 + i];
+      cell[4]++;
+    }
+  }
+  return cells.map(([r, g, b, a, count]) => [r, g, b, a].map((sum) => sum / Math.max(count, 1)));
+}
+
 // The share of two PNG pictures that clearly differs. Each is { png, place }, where the optional
 // place is the part to compare. They are compared as the mean colours of the cells of a grid of
-// [columns, rows], which forgives how edges were smoothed. The browser's `tab` lends its decoder.
-export function shareThatDiffers(tab, pictures, grid = WHOLE_GRID) {
-  const compare = async ({ encoded, grid: [COLUMNS, ROWS] }) => {
-    const [CELL, TOLERANCE] = [8, 32];
-    const readCells = async ({ text, place }) => {
-      const bitmap = await createImageBitmap(
-        await (await fetch(`data:image/png;base64,${text}`)).blob(),
-      );
-      const { x = 0, y = 0, width, height } = place ?? bitmap;
-      const context = new OffscreenCanvas(COLUMNS * CELL, ROWS * CELL).getContext('2d');
-      context.drawImage(bitmap, x, y, width, height, 0, 0, COLUMNS * CELL, ROWS * CELL);
-      return Array.from({ length: COLUMNS * ROWS }, (_, cell) => {
-        const left = (cell % COLUMNS) * CELL;
-        const { data } = context.getImageData(left, Math.floor(cell / COLUMNS) * CELL, CELL, CELL);
-        const mean = [0, 0, 0, 0];
-        data.forEach((value, at) => (mean[at % 4] += value / CELL ** 2));
-        return mean;
-      });
-    };
-    const [a, b] = await Promise.all(encoded.map(readCells));
-    const differs = (mean, cell) =>
-      mean.some((value, i) => Math.abs(value - b[cell][i]) > TOLERANCE);
-    return a.filter(differs).length / a.length;
-  };
-  const encoded = pictures.map(({ png, place }) => ({ text: png.toString('base64'), place }));
-  return tab.evaluate(compare, { encoded, grid });
+// [columns, rows], which forgives how edges were smoothed. Decoding them here rather than in the
+// browser leaves the page under test alone: in WebKit's port, pictures decoded in the page stall
+// its display for seconds at a time.
+export function shareThatDiffers(pictures, grid = WHOLE_GRID) {
+  const TOLERANCE = 32;
+  const [a, b] = pictures.map((picture) => cellsOf(picture, grid));
+  const differs = (mean, cell) => mean.some((value, i) => Math.abs(value - b[cell][i]) > TOLERANCE);
+  return a.filter(differs).length / a.length;
 }
 
 // The part of a picture that shows `box` of the game's canvas: [left, bottom, width, height].
@@ -61,7 +68,7 @@ export async function expectAlike(tab, desktop, name, box = [0, 0, CANVAS.width,
   await until(async () => {
     const seen = await tab.screenshot(`${SHOTS}/${name}-${tab.engine}.png`);
     const grid = [box[2], box[3]].map((side) => Math.round((side / CANVAS.width) * WHOLE_GRID[0]));
-    const share = await shareThatDiffers(tab, [partOf(seen, box), partOf(expected, box)], grid);
+    const share = shareThatDiffers([partOf(seen, box), partOf(expected, box)], grid);
     return share < MOST_DIFFERENCE;
   }, `${name} looks as on the desktop in ${tab.engine}`);
 }
