@@ -34,26 +34,30 @@ class FakePainter {
     this.onmessage({ data: { ready: true } });
   }
 
-  // Answers about the frame `number`, the last one sent unless told otherwise.
+  // Answers about the frame `number`, the last one sent unless told otherwise, with a patch named
+  // after it.
   paint(number = this.last) {
-    this.onmessage({ data: { painted: number, bitmap: this.#picture(number) } });
+    this.onmessage({ data: { painted: number, patches: [this.#patch(`${number}`)] } });
   }
 
   repaint(number = this.last) {
-    const bitmap = { ...this.#picture(number), name: `${this.name} ${number} again` };
-    this.onmessage({ data: { repainted: number, bitmap } });
+    this.onmessage({ data: { repainted: number, patches: [this.#patch(`${number} again`)] } });
   }
 
   prepared() {
     this.onmessage({ data: { prepared: true } });
   }
 
-  #picture(number) {
-    return { name: `${this.name} ${number}`, close() {} };
+  #patch(name) {
+    return {
+      x: 0,
+      y: 0,
+      bitmap: { name: `${this.name} ${name}`, width: 1, height: 1, close() {} },
+    };
   }
 }
 
-// What the page shows: for each canvas, its picture and whether it is hidden.
+// What the page shows: for each canvas, the patch drawn last and whether it is hidden.
 function fakeCanvas(name, page) {
   return {
     style: {
@@ -61,7 +65,7 @@ function fakeCanvas(name, page) {
         page[name].hidden = value === 'hidden';
       },
     },
-    getContext: () => ({ transferFromImageBitmap: (picture) => (page[name].picture = picture) }),
+    getContext: () => ({ clearRect() {}, drawImage: (patch) => (page[name].picture = patch) }),
   };
 }
 
@@ -72,9 +76,8 @@ function twoLayers() {
   const layers = painters.map(
     (painter) =>
       new Layer(fakeCanvas(painter.name, page), painter, {
-        onPainted: (picture) => split.painted(layers[painters.indexOf(painter)], picture),
-        onRepainted: (number, picture) =>
-          split.repainted(layers[painters.indexOf(painter)], number, picture),
+        onPainted: () => split.painted(layers[painters.indexOf(painter)]),
+        onRepainted: () => split.repainted(layers[painters.indexOf(painter)]),
         onPrepared: () => split.prepared(),
         onError: assert.fail,
       }),
@@ -163,7 +166,7 @@ test('frames wait for a painter that paints, and only the newest of them is sent
   assert.deepEqual(last(), [[10], [9]]);
 });
 
-test('an answer about another frame never stands for the newest one', () => {
+test('every patch is shown in the order painted, but an answer about another frame never stands for the newest one', () => {
   const { painters, show, last, seen } = twoLayers();
   show(record(1), MARK, record(2));
   painters[0].paint();
@@ -174,7 +177,7 @@ test('an answer about another frame never stands for the newest one', () => {
   assert.deepEqual(seen(), ['below 2', 'above 1']);
 
   // Art arrives in the upper painter after it has been sent the next frame: it repaints the one
-  // that it showed, which is not the newest.
+  // that it showed, which goes on the page with the next.
   show(record(4), MARK, record(5));
   painters[1].repaint(1);
   painters[0].paint();
@@ -182,7 +185,7 @@ test('an answer about another frame never stands for the newest one', () => {
   painters[1].paint();
   assert.deepEqual(seen(), ['below 3', 'above 2']);
 
-  // Answers about frames before the last are let go, and so are repeated ones.
+  // Answers about frames before the last are not waited for, and neither are repeated ones.
   show(record(6), MARK, record(7));
   painters[0].paint(2);
   painters[0].paint();
@@ -209,7 +212,7 @@ test('an answer that never comes holds the frames back only for a while', (conte
   now += 5000;
   show(record(3));
   assert.deepEqual(last(), [[3], undefined]);
-  // The late answer is let go.
+  // The late answer is shown with the next.
   painters[0].paint(1);
   assert.deepEqual(seen(), [null, null]);
   painters[0].paint();

@@ -94,6 +94,7 @@ test('repainting what changed gives the same picture as painting everything', as
       };
       const canvases = [0, 1].map(() => new OffscreenCanvas(300, 512));
       const [patched, whole] = canvases.map((canvas) => new Painter(canvas, null, { transparent }));
+      const copy = new OffscreenCanvas(300, 512).getContext('2d');
       const records = Array.from({ length: 20 }, newRecord);
       const place = () => below(records.length);
       const changes = [
@@ -111,18 +112,18 @@ test('repainting what changed gives the same picture as painting everything', as
         for (let left = below(4); left >= 0; left--) changes[below(changes.length)]();
         maybePrepare();
         whole.forgetFrame();
-        patched.paint(new Float32Array(records.flat()));
+        // The page keeps a copy of the canvas from the patches of the regions painted.
+        for (const region of patched.paint(new Float32Array(records.flat()))) {
+          const patch = patched.pictureOf(region);
+          copy.clearRect(region.left, region.top, patch.width, patch.height);
+          copy.drawImage(patch, region.left, region.top);
+        }
         whole.paint(new Float32Array(records.filter((record) => record[3] !== 3).flat()));
-        // A picture taken is what the canvas shows, and the canvas goes on showing it.
-        const pictures = [...canvases];
-        if (below(3) === 0) pictures.push(patched.takePicture());
-        const [a, b, taken = a] = pictures.map((picture) => {
-          const copy = new OffscreenCanvas(300, 512).getContext('2d');
-          copy.drawImage(picture, 0, 0);
-          return copy.getImageData(0, 0, 300, 512).data;
-        });
+        const [a, b, copied] = [...canvases, copy.canvas].map(
+          (canvas) => canvas.getContext('2d').getImageData(0, 0, 300, 512).data,
+        );
         const unlike = (pixels) => pixels.some((value, at) => Math.abs(value - b[at]) > 2);
-        if (unlike(a) || unlike(taken)) wrong.push(count);
+        if (unlike(a) || unlike(copied)) wrong.push(count);
       }
       return wrong;
     }, transparent);

@@ -5,8 +5,6 @@ const NOTHING = new Float32Array(0);
 // this is asked again, with a newer frame, before it takes over: at most this many times.
 const READY_MS = 25;
 const MOST_TRIES = 4;
-// The picture of a layer that has yet to answer.
-const AWAITED = Symbol('awaited');
 
 // Shows frames on two layers, one over the other. What comes after the end of a backdrop goes on
 // the upper one, so that a backdrop that changes all over and the figures moving over it are
@@ -23,10 +21,10 @@ export class BackdropSplit {
   #above;
   #held = new Float32Array(0);
   #waiting = null;
-  // The pictures of the frame being painted, by the layers that it was sent to.
-  #pictures = new Map();
-  // Which frame each layer shows, and whether the upper one is to show anything.
-  #shown = new Map();
+  // The layers that the frame being painted went to, and those of them that have yet to answer.
+  #painting = new Set();
+  #awaited = new Set();
+  // Whether the upper layer is to show anything.
   #split = false;
   // Whether the upper layer has the rasters for what lies over the backdrop.
   #warm = false;
@@ -51,32 +49,20 @@ export class BackdropSplit {
     this.#waiting = this.#held.subarray(0, numbers.length);
   }
 
-  // For when `layer` has painted the frame that it was sent last: `picture` is null if it looks as
-  // before.
-  painted(layer, picture) {
-    if (this.#pictures.get(layer) !== AWAITED) return picture?.close();
-    this.#pictures.set(layer, picture);
-    if ([...this.#pictures.values()].includes(AWAITED)) return;
-    for (const [shown, picture] of this.#pictures) {
-      if (picture) shown.show(picture);
-      this.#shown.set(shown, shown.number);
-    }
+  // For when `layer` has painted the frame that it was sent last.
+  painted(layer) {
+    if (!this.#awaited.delete(layer) || this.#awaited.size > 0) return;
+    for (const shown of this.#painting) shown.show();
     this.#above.hidden = !this.#split;
-    this.#pictures.clear();
+    this.#painting.clear();
     this.#onShown();
     this.#sendWaiting();
   }
 
-  // For a picture that `layer` made on its own of the frame `number`. It goes on the page only while
-  // the page shows that frame, or with it once the others have painted it.
-  repainted(layer, number, picture) {
-    const painting = this.#pictures.has(layer);
-    if (number !== (painting ? layer.number : this.#shown.get(layer))) return picture.close();
-    if (!painting) return layer.show(picture);
-    const earlier = this.#pictures.get(layer);
-    if (earlier === AWAITED) return picture.close();
-    earlier?.close();
-    this.#pictures.set(layer, picture);
+  // For when `layer` has repainted on its own what it showed. The repaint goes on the page at once,
+  // unless the layer is painting a frame, which it then goes with.
+  repainted(layer) {
+    if (!this.#painting.has(layer)) layer.show();
   }
 
   // For when the upper layer has made ready what it was sent ahead.
@@ -87,15 +73,12 @@ export class BackdropSplit {
   }
 
   // A layer whose answer is long overdue is not waited for: the frame that it was painting is
-  // given up, and each layer is sent the next one whole.
+  // given up, and each layer is sent the next one, even if its part is as before.
   #busy() {
-    if (this.#pictures.size === 0) return false;
-    if ([...this.#pictures.keys()].some((layer) => layer.busy)) return true;
-    for (const [layer, picture] of this.#pictures) {
-      if (picture !== AWAITED) picture?.close();
-      layer.forgetFrame();
-    }
-    this.#pictures.clear();
+    if ([...this.#awaited].some((layer) => layer.busy)) return true;
+    for (const layer of this.#painting) layer.forgetFrame();
+    this.#painting.clear();
+    this.#awaited.clear();
     return false;
   }
 
@@ -127,6 +110,8 @@ export class BackdropSplit {
   }
 
   #sendTo(layer, frame, start, end) {
-    if (layer.send(frame, start, end)) this.#pictures.set(layer, AWAITED);
+    if (!layer.send(frame, start, end)) return;
+    this.#painting.add(layer);
+    this.#awaited.add(layer);
   }
 }

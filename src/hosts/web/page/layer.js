@@ -1,10 +1,18 @@
 import { keyAt } from './painter/frame.js';
 
+// WebKit's desktop port on Linux reads a picture handed to a canvas after letting go of it, now
+// and then, and its page process dies. There a canvas keeps pictures of its own, copied in.
+const AGENT = globalThis.navigator?.userAgent ?? '';
+const COPIES_PICTURES =
+  /AppleWebKit/.test(AGENT) && /Linux/.test(AGENT) && !/Chrome|Android/.test(AGENT);
+
 // An answer that has not come by then is taken as lost: the frame it was for is sent again.
 const PATIENCE_MS = 2000;
 
 // One layer of the picture: the canvas on the page that shows it, and the painter that draws it, a
-// worker. Only the newest frame sent counts: an answer about any other is let go.
+// worker. The canvas is a copy of the painter's own: every patch that the painter sends is copied
+// onto it, in order, but only when the page shows them. Only the answer about the newest frame
+// sent counts as its answer.
 export class Layer {
   // Whether its painter has the type and art to paint with, and whether it is making ready a frame
   // sent ahead.
@@ -21,28 +29,28 @@ export class Layer {
   #answered = 0;
   // Making a buffer for each frame would cost more than the frame itself, so they go round.
   #spare = null;
+  // Patches yet to be shown, in the order painted.
+  #patches = [];
 
-  // `onPainted(bitmap)` follows the answer about the frame sent last, with its picture, or null if
-  // the layer looks as before. `onRepainted(number, bitmap)` brings a picture of the frame
-  // `number` that the painter made on its own, and `onPrepared` follows a frame sent ahead.
+  // `onPainted` follows the answer about the frame sent last, `onRepainted` a repaint that the
+  // painter made on its own, and `onPrepared` a frame sent ahead.
   constructor(canvas, painter, { transparent, onPainted, onRepainted, onPrepared, onError }) {
     this.#canvas = canvas;
-    this.#context = canvas.getContext('bitmaprenderer');
+    this.#context = canvas.getContext('2d', { alpha: transparent });
     this.#painter = painter;
     painter.onmessage = ({ data }) => {
       this.#spare ??= data.spare;
+      this.#patches.push(...(data.patches ?? []));
       if (data.ready) {
         this.ready = true;
       } else if (data.prepared) {
         this.preparing = false;
         onPrepared();
       } else if (data.repainted) {
-        onRepainted(data.repainted, data.bitmap);
+        onRepainted();
       } else if (data.painted === this.#sent && this.#answered < this.#sent) {
         this.#answered = data.painted;
-        onPainted(data.bitmap);
-      } else {
-        data.bitmap?.close();
+        onPainted();
       }
     };
     painter.onerror = (event) => onError(new Error(`painter: ${event.message}`));
@@ -54,11 +62,6 @@ export class Layer {
   get busy() {
     const late = performance.now() - this.#sentAt >= PATIENCE_MS;
     return this.ready && this.#answered < this.#sent && !late;
-  }
-
-  // The number of the frame sent last.
-  get number() {
-    return this.#sent;
   }
 
   post(message, transfer = []) {
@@ -88,14 +91,19 @@ export class Layer {
     this.post({ ahead: part }, [part.buffer]);
   }
 
-  // Sends the next frame whole, as after a change of size.
+  // Sends the next frame even if its part is as before.
   forgetFrame() {
     this.#keys = null;
   }
 
-  // Puts a picture on the page, or none.
-  show(bitmap) {
-    this.#context.transferFromImageBitmap(bitmap);
+  // Puts what has been painted on the page.
+  show() {
+    for (const { x, y, bitmap } of this.#patches) {
+      this.#context.clearRect(x, y, bitmap.width, bitmap.height);
+      this.#context.drawImage(bitmap, x, y);
+      bitmap.close();
+    }
+    this.#patches = [];
   }
 
   set hidden(hidden) {

@@ -23,9 +23,8 @@ export class Screen {
       (canvas, index) =>
         new Layer(canvas, new Worker('painter.js'), {
           transparent: index > 0,
-          onPainted: (picture) => this.#split.painted(this.#layers[index], picture),
-          onRepainted: (number, picture) =>
-            this.#split.repainted(this.#layers[index], number, picture),
+          onPainted: () => this.#split.painted(this.#layers[index]),
+          onRepainted: () => this.#split.repainted(this.#layers[index]),
           onPrepared: () => this.#split.prepared(),
           onError,
         }),
@@ -88,7 +87,9 @@ export class Screen {
     );
     const margin = (space, pixels) => `${Math.round((space * ratio - pixels) / 2) / ratio}px`;
     for (const canvas of this.#canvases) {
-      Object.assign(canvas, { width, height });
+      // Setting a size, even the same one, empties a canvas.
+      if (canvas.width !== width || canvas.height !== height)
+        Object.assign(canvas, { width, height });
       Object.assign(canvas.style, {
         left: margin(room.width, width),
         top: margin(room.height, height),

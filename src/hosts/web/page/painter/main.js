@@ -1,11 +1,12 @@
 // The worker that draws one layer of the picture. It paints each frame that it is sent as soon as
-// it can, and answers with the frame's number and, if anything changed, a bitmap of the layer, so
-// that the page can show the layers of one frame together. With it goes the buffer of the frame
-// before, for the page to fill again.
+// it can, on a canvas of its own, and answers with the frame's number and a patch for each region
+// that changed: where it lies, and a bitmap of it. The page copies every patch onto its canvas, in
+// order, and those of one frame on all layers together. With the answer goes the buffer of the
+// frame before, for the page to fill again.
 //
 // It also repaints the frame that it has on its own: when art arrives, when the size or the
-// language changes, and sharper once everything has come to rest. Such a picture goes to the page
-// as a repaint of that frame, which the page shows only while that is still the frame it shows.
+// language changes, and sharper once everything has come to rest. Such patches go to the page as a
+// repaint.
 
 import { loadTypeface } from '../fonts.js';
 import { Art } from './art.js';
@@ -29,10 +30,15 @@ let ready = false;
 let repaintTimer = 0;
 let stillTimer = 0;
 
-function answer(bitmap) {
-  const transfer = [spare, bitmap].filter(Boolean);
+function answer(regions) {
+  const patches = regions.map((region) => ({
+    x: region.left,
+    y: region.top,
+    bitmap: painter.pictureOf(region),
+  }));
+  const transfer = [spare, ...patches.map(({ bitmap }) => bitmap)].filter(Boolean);
   const about = owed ? { painted: owed } : { repainted: frameNumber };
-  postMessage({ ...about, bitmap, spare }, transfer);
+  postMessage({ ...about, patches, spare }, transfer);
   [owed, spare] = [0, null];
 }
 
@@ -40,11 +46,12 @@ function paint() {
   clearTimeout(repaintTimer);
   repaintTimer = 0;
   if (!ready || !frame) return;
-  const changed = painter.paint(frame);
-  if (changed || owed) answer(changed ? painter.takePicture() : null);
+  const painted = painter.paint(frame);
+  if (painted.length > 0 || owed) answer(painted);
   clearTimeout(stillTimer);
   stillTimer = setTimeout(() => {
-    if (painter.settle()) answer(painter.takePicture());
+    const settled = painter.settle();
+    if (settled.length > 0) answer(settled);
   }, STILL_MS);
 }
 

@@ -1,4 +1,13 @@
-import { box, clipTo, contains, heightOf, overlaps, widthOf } from './boxes.js';
+import {
+  box,
+  clipTo,
+  contains,
+  heightOf,
+  intersection,
+  isEmpty,
+  overlaps,
+  widthOf,
+} from './boxes.js';
 import { addRegion, forEachChange } from './damage.js';
 import { keyAt, Kind, readCommand } from './frame.js';
 import { Rasters } from './rasters.js';
@@ -11,6 +20,9 @@ const SURROUND = '#1d1626';
 // than the frames between two steps of the slowest ambient motion, such as breathing, at sixty a
 // second: a figure that waits for its next step is not at rest, and is not worth a sharper raster.
 const FRAMES_TO_REST = 10;
+
+const outward = ({ left, top, right, bottom }) =>
+  box(Math.floor(left), Math.floor(top), Math.ceil(right), Math.ceil(bottom));
 
 // Keeps a canvas showing the latest frame by repainting only the regions that have changed.
 // A frame is a list of items, RoundRects and Stamps; one whose record is unchanged lives on.
@@ -25,6 +37,7 @@ export class Painter {
   #items = [];
   #byKey = new Map();
   #damaged = [];
+  #scratch = null;
 
   constructor(canvas, art, { transparent = false } = {}) {
     this.#canvas = canvas;
@@ -57,7 +70,7 @@ export class Painter {
     this.#rasters.trim(0, []);
   }
 
-  // Whether anything on the canvas changed.
+  // The regions of the canvas that changed, in whole pixels.
   paint(frame) {
     const { items, byKey } = this.#read(frame);
     this.#byKey = byKey;
@@ -66,15 +79,23 @@ export class Painter {
     return this.#repaint(FRAMES_TO_REST);
   }
 
-  // What the canvas shows, as a bitmap of its own. The canvas goes on showing it, so that the next
-  // frame need only repaint what changed.
-  takePicture() {
-    const picture = this.#canvas.transferToImageBitmap();
-    const context = this.#context;
-    context.globalCompositeOperation = 'copy';
-    context.drawImage(picture, 0, 0);
-    context.globalCompositeOperation = 'source-over';
-    return picture;
+  // A bitmap of what the canvas shows in `region`.
+  pictureOf(region) {
+    this.#scratch ??= new OffscreenCanvas(1, 1).getContext('2d');
+    const [width, height] = [widthOf(region), heightOf(region)];
+    Object.assign(this.#scratch.canvas, { width, height });
+    this.#scratch.drawImage(
+      this.#canvas,
+      region.left,
+      region.top,
+      width,
+      height,
+      0,
+      0,
+      width,
+      height,
+    );
+    return this.#scratch.canvas.transferToImageBitmap();
   }
 
   // Makes the rasters that painting `frame` would take, and paints nothing: the canvas keeps what
@@ -85,9 +106,9 @@ export class Painter {
     for (const item of items) item.prepare();
   }
 
-  // Treats everything as at rest. Whether anything on the canvas changed.
+  // Treats everything as at rest. The regions of the canvas that changed.
   settle() {
-    return this.#items.length > 0 && this.#repaint(0);
+    return this.#items.length > 0 ? this.#repaint(0) : [];
   }
 
   #read(frame) {
@@ -119,13 +140,16 @@ export class Painter {
     for (const item of this.#items) {
       if (item.age >= restingAge && item.rest()) addRegion(this.#damaged, item.bounds);
     }
-    const changed = this.#damaged.length > 0;
-    for (const region of this.#damaged) this.#paintRegion(region);
+    const whole = box(0, 0, this.#canvas.width, this.#canvas.height);
+    const painted = this.#damaged
+      .map((region) => intersection(whole, outward(region)))
+      .filter((region) => !isEmpty(region));
+    for (const region of painted) this.#paintRegion(region);
     this.#damaged = [];
     // An empty canvas keeps no rasters: the upper one may stay empty for long once the rays go.
     const area = this.#items.length > 0 ? this.#canvas.width * this.#canvas.height : 0;
     this.#rasters.trim(area, this.#items);
-    return changed;
+    return painted;
   }
 
   #paintRegion(region) {
