@@ -1,5 +1,9 @@
 // WebKit, the engine of every browser on an iPhone, as the desktop's small browser under remote
-// control, on an X server of its own so that it needs no display. The port runs as it ships.
+// control, on an X server of its own so that it needs no display.
+//
+// The desktop port draws through buffers shared with the GPU by default. There its page process
+// still dies about once in forty sessions, on this page, when the machine is busy; its older
+// renderer does not, and it is the one switch that these tests turn.
 
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -10,6 +14,7 @@ import { Builder } from 'selenium-webdriver';
 import { serve } from '../../tools/web/server.js';
 import { CONTENT_FAULT, ROOT, until } from './phone.js';
 
+const SWITCHES = { WEBKIT_DISABLE_DMABUF_RENDERER: '1' };
 const MINI_BROWSER =
   process.env.MINI_BROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 // The browser's window keeps a width of its own above this.
@@ -39,7 +44,7 @@ export async function launchWebKit() {
   const { server, display } = await startDisplay();
   const port = await freePort();
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
-    env: { ...process.env, DISPLAY: display },
+    env: { ...process.env, ...SWITCHES, DISPLAY: display },
     stdio: ['ignore', 'ignore', 'pipe'],
   });
   // The browser says little worth hearing but that a page's process has died.
