@@ -4,7 +4,7 @@ import { CANVAS_HEIGHT, CANVAS_WIDTH } from './painter/boxes.js';
 
 // The page's side of the two canvases, one over the other, that show the game. It keeps them as
 // large as fits, on whole device pixels, and sends frames to their painters, the workers that do
-// all of the drawing; the pictures that they send back are shown here. The lower canvas takes the
+// all of the drawing; what they paint is copied onto the canvases here. The lower canvas takes the
 // touches.
 export class Screen {
   #canvases;
