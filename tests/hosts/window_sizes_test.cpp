@@ -2,13 +2,16 @@
 // player dragging its corner would. After each size, what the server shows in the window is set
 // beside a whole redraw of the same picture at that size.
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "core/game_manager.h"
@@ -33,6 +36,7 @@ struct Size {
 
 // Room for the largest size below; the window opens at the canvas's own size.
 constexpr const char* kScreen = "1400x1200x24";
+constexpr int kVideoTries = 5;
 // As it opened, then grown and shrunk: by a pixel and by much, wider and narrower than the canvas,
 // the whole screen, and back.
 constexpr Size kSizes[] = {{600, 1024}, {600, 1025},  {600, 1100}, {700, 1024},
@@ -85,7 +89,15 @@ class WindowSizesTest : public Journey, public testing::WithParamInterface<Situa
   void SetUp() override {
     setenv("DISPLAY", screen_.name().c_str(), 1);
     unsetenv("SDL_VIDEODRIVER");
-    video_.emplace(StartVideo());
+    // On a busy machine a display server that has just started may turn its first client away.
+    for (int tries = 1; !video_; ++tries) {
+      try {
+        video_.emplace(StartVideo());
+      } catch (const std::runtime_error&) {
+        if (tries == kVideoTries) throw;
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+      }
+    }
     window_.emplace(*video_, FindAssetsFolder() / "art/icons/app.svg");
     canvas_.emplace(window_->renderer(), RealDisplay(), true);
     outside_.emplace(screen_.name(), SDL_RenderGetWindow(window_->renderer()));

@@ -48,7 +48,8 @@ SdlSubsystem StartVideo() {
   }
   SdlSubsystem video(SDL_INIT_VIDEO);
   if (!video.started()) {
-    throw std::runtime_error("there is no display to open a window on; drovik-drive needs none");
+    throw std::runtime_error(std::string("there is no display to open a window on (") +
+                             SDL_GetError() + "); drovik-drive needs none");
   }
   return video;
 }
