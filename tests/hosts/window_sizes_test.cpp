@@ -87,20 +87,22 @@ void PrintTo(const Situation& situation, std::ostream* out) {
 class WindowSizesTest : public Journey, public testing::WithParamInterface<Situation> {
  protected:
   void SetUp() override {
-    setenv("DISPLAY", screen_.name().c_str(), 1);
     unsetenv("SDL_VIDEODRIVER");
-    // On a busy machine a display server that has just started may turn its first client away.
+    // Display servers that start side by side may leave one of them without its display. Another,
+    // started a little later, has one.
     for (int tries = 1; !video_; ++tries) {
+      screen_.emplace(kScreen);
+      setenv("DISPLAY", screen_->name().c_str(), 1);
       try {
         video_.emplace(StartVideo());
       } catch (const std::runtime_error&) {
         if (tries == kVideoTries) throw;
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        std::this_thread::sleep_for(std::chrono::milliseconds(250 * tries));
       }
     }
     window_.emplace(*video_, FindAssetsFolder() / "art/icons/app.svg");
     canvas_.emplace(window_->renderer(), RealDisplay(), true);
-    outside_.emplace(screen_.name(), SDL_RenderGetWindow(window_->renderer()));
+    outside_.emplace(screen_->name(), SDL_RenderGetWindow(window_->renderer()));
   }
 
   void Resize(Size size) { outside_->Resize(size.width, size.height); }
@@ -164,7 +166,7 @@ class WindowSizesTest : public Journey, public testing::WithParamInterface<Situa
   }
 
  private:
-  VirtualScreen screen_{kScreen};
+  std::optional<VirtualScreen> screen_;
   std::optional<SdlSubsystem> video_;
   std::optional<Window> window_;
   std::optional<WindowCanvas> canvas_;
