@@ -41,7 +41,7 @@ class FakePainter {
   }
 
   repaint(number = this.last) {
-    this.onmessage({ data: { repainted: number, patches: [this.#patch(`${number} again`)] } });
+    this.onmessage({ data: { repainted: true, patches: [this.#patch(`${number} again`)] } });
   }
 
   prepared() {

@@ -1,11 +1,5 @@
 import { keyAt } from './painter/frame.js';
 
-// WebKit's desktop port on Linux reads a picture handed to a canvas after letting go of it, now
-// and then, and its page process dies. There a canvas keeps pictures of its own, copied in.
-const AGENT = globalThis.navigator?.userAgent ?? '';
-const COPIES_PICTURES =
-  /AppleWebKit/.test(AGENT) && /Linux/.test(AGENT) && !/Chrome|Android/.test(AGENT);
-
 // An answer that has not come by then is taken as lost: the frame it was for is sent again.
 const PATIENCE_MS = 2000;
 

@@ -22,7 +22,6 @@ const art = new Art(() => {
 });
 let painter = null;
 let frame = null;
-let frameNumber = 0;
 // The number of a frame that has come and has yet to be answered, or 0.
 let owed = 0;
 let spare = null;
@@ -37,7 +36,7 @@ function answer(regions) {
     bitmap: painter.pictureOf(region),
   }));
   const transfer = [spare, ...patches.map(({ bitmap }) => bitmap)].filter(Boolean);
-  const about = owed ? { painted: owed } : { repainted: frameNumber };
+  const about = owed ? { painted: owed } : { repainted: true };
   postMessage({ ...about, patches, spare }, transfer);
   [owed, spare] = [0, null];
 }
@@ -80,7 +79,7 @@ onmessage = ({ data }) => {
   if (data.size) painter.resize(data.size);
   if (data.language) painter.setLanguage(data.language);
   if (data.frame) {
-    [frame, frameNumber, owed, spare] = [data.frame, data.number, data.number, frame?.buffer];
+    [frame, owed, spare] = [data.frame, data.number, frame?.buffer];
     paint();
   } else {
     repaintSoon();
