@@ -62,71 +62,62 @@ test("every sprite looks as in the browser's own SVG reader", async (context) =>
 
 test('repainting what changed gives the same picture as painting everything', async (context) => {
   const page = await openSources(context);
-  const wrongFrames = (transparent) =>
-    page.evaluate(async (transparent) => {
-      const { Painter } = await import('/src/hosts/web/page/painter/painter.js');
-      let seed = 1;
-      const below = (limit) => (seed = (seed * 48271) % 0x7fffffff) % limit;
-      let key = 0;
-      // A plain rectangle, opaque or not, as frame_encoding.h lays it out.
-      const newRecord = () => {
-        // Where a backdrop ends, which paints nothing.
-        if (below(8) === 0) return [4, 0, 0, 3];
-        const clip = below(4) ? [0, 0, 600, 1024] : [100, 200, 400, 700];
-        const color = [below(2 ** 24), below(2) ? 1 : 0.5];
-        const rect = [0, 0, 20 + below(300), 20 + below(300)];
-        return [
-          21,
-          0,
-          ++key,
-          0,
-          1,
-          0,
-          0,
-          1,
-          below(600) - 50,
-          below(1024) - 50,
-          ...clip,
-          ...color,
-          ...rect,
-          0,
-        ];
-      };
-      const canvases = [0, 1].map(() => new OffscreenCanvas(300, 512));
-      const [patched, whole] = canvases.map((canvas) => new Painter(canvas, null, { transparent }));
-      const copy = new OffscreenCanvas(300, 512).getContext('2d');
-      const records = Array.from({ length: 20 }, newRecord);
-      const place = () => below(records.length);
-      const changes = [
-        () => records.splice(place(), 0, newRecord()),
-        () => records.splice(place(), 0, records[place()]),
-        () => records.splice(place(), 0, ...records.splice(place(), 1)),
-        () => records.splice(place(), 1),
+  const wrong = await page.evaluate(async () => {
+    const { Painter } = await import('/src/hosts/web/page/painter/painter.js');
+    const { applyPatches, patchesOf } = await import('/src/hosts/web/page/painter/patches.js');
+    let seed = 1;
+    const below = (limit) => (seed = (seed * 48271) % 0x7fffffff) % limit;
+    let key = 0;
+    // A plain rectangle, opaque or not, as frame_encoding.h lays it out.
+    const newRecord = () => {
+      const clip = below(4) ? [0, 0, 600, 1024] : [100, 200, 400, 700];
+      const color = [below(2 ** 24), below(2) ? 1 : 0.5];
+      const rect = [0, 0, 20 + below(300), 20 + below(300)];
+      return [
+        21,
+        0,
+        ++key,
+        0,
+        1,
+        0,
+        0,
+        1,
+        below(600) - 50,
+        below(1024) - 50,
+        ...clip,
+        ...color,
+        ...rect,
+        0,
       ];
-      const wrong = [];
-      patched.forgetFrame();
-      // Making a frame ready ahead, whether or not it is the next one painted, changes nothing.
-      const maybePrepare = () => below(4) || patched.prepare(new Float32Array(records.flat()));
-      for (let count = 0; count < 200; count++) {
-        maybePrepare();
-        for (let left = below(4); left >= 0; left--) changes[below(changes.length)]();
-        maybePrepare();
-        whole.forgetFrame();
-        // The page keeps a copy of the canvas from the patches of the regions painted.
-        for (const region of patched.paint(new Float32Array(records.flat()))) {
-          const patch = patched.pictureOf(region);
-          copy.clearRect(region.left, region.top, patch.width, patch.height);
-          copy.drawImage(patch, region.left, region.top);
-        }
-        whole.paint(new Float32Array(records.filter((record) => record[3] !== 3).flat()));
-        const [a, b, copied] = [...canvases, copy.canvas].map(
-          (canvas) => canvas.getContext('2d').getImageData(0, 0, 300, 512).data,
-        );
-        const unlike = (pixels) => pixels.some((value, at) => Math.abs(value - b[at]) > 2);
-        if (unlike(a) || unlike(copied)) wrong.push(count);
-      }
-      return wrong;
-    }, transparent);
-  // A transparent canvas must also be cleared where something was and is no longer.
-  for (const transparent of [false, true]) assert.deepEqual(await wrongFrames(transparent), []);
+    };
+    const canvases = [0, 1].map(() => new OffscreenCanvas(300, 512));
+    const [patched, whole] = canvases.map((canvas) => new Painter(canvas, null));
+    const copy = new OffscreenCanvas(300, 512).getContext('2d');
+    const records = Array.from({ length: 20 }, newRecord);
+    const place = () => below(records.length);
+    const changes = [
+      () => records.splice(place(), 0, newRecord()),
+      () => records.splice(place(), 0, records[place()]),
+      () => records.splice(place(), 0, ...records.splice(place(), 1)),
+      () => records.splice(place(), 1),
+    ];
+    const wrong = [];
+    patched.forgetFrame();
+    for (let count = 0; count < 200; count++) {
+      for (let left = below(4); left >= 0; left--) changes[below(changes.length)]();
+      whole.forgetFrame();
+      // Where the painter may not draw on the page's canvas, the page keeps a copy of its canvas
+      // from the patches of the regions painted.
+      const painted = patched.paint(new Float32Array(records.flat()));
+      applyPatches(copy, patchesOf(patched.canvas, painted));
+      whole.paint(new Float32Array(records.flat()));
+      const [a, b, copied] = [...canvases, copy.canvas].map(
+        (canvas) => canvas.getContext('2d').getImageData(0, 0, 300, 512).data,
+      );
+      const unlike = (pixels) => pixels.some((value, at) => Math.abs(value - b[at]) > 2);
+      if (unlike(a) || unlike(copied)) wrong.push(count);
+    }
+    return wrong;
+  });
+  assert.deepEqual(wrong, []);
 });

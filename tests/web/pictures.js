@@ -4,8 +4,8 @@ import { ROOT, until } from './phone.js';
 
 export const SHOTS = `${ROOT}/build/web-shots`;
 const CANVAS = { width: 600, height: 1024 };
-// What the revival draws after its turning rays goes on a canvas of its own. The rays' angle
-// differs between two games, so only the lines and the button under its picture are compared.
+// What the revival draws over its turning rays. The rays' angle differs between two games, so only
+// the lines and the button under its picture are compared.
 export const REVIVAL_BELOW_RAYS = [60, 154, 480, 230];
 // Figures breathe and blink at other moments in the two games.
 const MOST_DIFFERENCE = 0.03;

@@ -1,5 +1,5 @@
 // Every picture that Chromium puts on the screen, as its screencast gives them: what a player
-// sees, both canvases and all, rather than what either painter made.
+// sees, as the browser composited it, rather than what the painter made.
 
 // Small enough to be sent as fast as frames are shown, large enough to tell a button from the street.
 const SIZE = { maxWidth: 300, maxHeight: 650 };

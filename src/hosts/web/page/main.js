@@ -79,7 +79,7 @@ async function start() {
     claimSave(),
     loadTypeface(document.fonts),
   ]);
-  const screen = new Screen([...document.querySelectorAll('canvas')], fail);
+  const screen = new Screen(document.querySelector('canvas'), fail);
   const [module, contents, texts, settings, ownsSave] = await arrivals;
   screen.setArt(contents.art);
 

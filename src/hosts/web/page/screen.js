@@ -1,49 +1,45 @@
-import { BackdropSplit } from './backdrop_split.js';
-import { Layer } from './layer.js';
+import { Painting } from './painting.js';
 import { CANVAS_HEIGHT, CANVAS_WIDTH } from './painter/boxes.js';
 
-// The page's side of the two canvases, one over the other, that show the game. It keeps them as
-// large as fits, on whole device pixels, and sends frames to their painters, the workers that do
-// all of the drawing; what they paint is copied onto the canvases here. The lower canvas takes the
-// touches.
+// WebKit's port to Linux desktops dies now and then when a worker draws on the page's canvas
+// while the pointer moves over it. There the page copies what the painter paints.
+const { userAgent } = navigator;
+const PAGE_COPIES =
+  /Linux/.test(userAgent) && /AppleWebKit/.test(userAgent) && !/Chrome|Android/.test(userAgent);
+
+// The page's side of the canvas that shows the game. It keeps it as large as fits, on whole device
+// pixels, and sends frames to the painter, the worker that does all of the drawing.
 export class Screen {
-  #canvases;
-  #layers;
-  #split;
+  #painting;
   #place = new DOMRect();
   #onBeat = null;
   #beatRequested = false;
 
-  constructor(canvases, onError) {
-    this.#canvases = canvases;
-    this.canvas = canvases[0];
+  constructor(canvas, onError) {
+    this.canvas = canvas;
     let painted;
     this.firstPainted = new Promise((resolve) => (painted = resolve));
-    this.#layers = canvases.map(
-      (canvas, index) =>
-        new Layer(canvas, new Worker('painter.js'), {
-          transparent: index > 0,
-          onPainted: () => this.#split.painted(this.#layers[index]),
-          onRepainted: () => this.#split.repainted(this.#layers[index]),
-          onPrepared: () => this.#split.prepared(),
-          onError,
-        }),
-    );
-    this.#layers[1].hidden = true;
-    this.#split = new BackdropSplit(...this.#layers, painted);
+    const screen = PAGE_COPIES ? undefined : canvas.transferControlToOffscreen();
+    this.#painting = new Painting(new Worker('painter.js'), {
+      start: { start: true, screen },
+      transfer: screen ? [screen] : [],
+      canvas: PAGE_COPIES ? canvas : undefined,
+      onShown: painted,
+      onError,
+    });
     this.#fit();
-    new ResizeObserver(() => this.#fit()).observe(this.canvas.parentElement);
+    new ResizeObserver(() => this.#fit()).observe(canvas.parentElement);
     // Zooming and moving to another display change the pixel ratio.
     addEventListener('resize', () => this.#fit());
   }
 
   setArt(art) {
-    this.#post({ art });
+    this.#painting.post({ art });
   }
 
   setLanguage(language) {
     document.documentElement.lang = language;
-    this.#post({ language });
+    this.#painting.post({ language });
   }
 
   // `onBeat` gets the time of each refresh of the display, or none if it is null.
@@ -61,7 +57,7 @@ export class Screen {
   };
 
   show(numbers) {
-    this.#split.show(numbers);
+    this.#painting.show(numbers);
   }
 
   // Where an event happened in the game's units, with y up.
@@ -73,10 +69,6 @@ export class Screen {
     ];
   }
 
-  #post(message) {
-    for (const layer of this.#layers) layer.post(message);
-  }
-
   #fit() {
     const room = this.canvas.parentElement.getBoundingClientRect();
     const ratio = devicePixelRatio;
@@ -86,18 +78,15 @@ export class Screen {
       Math.max(1, Math.floor(side * scale + 0.01)),
     );
     const margin = (space, pixels) => `${Math.round((space * ratio - pixels) / 2) / ratio}px`;
-    for (const canvas of this.#canvases) {
-      // Setting a size, even the same one, empties a canvas.
-      if (canvas.width !== width || canvas.height !== height)
-        Object.assign(canvas, { width, height });
-      Object.assign(canvas.style, {
-        left: margin(room.width, width),
-        top: margin(room.height, height),
-        width: `${width / ratio}px`,
-        height: `${height / ratio}px`,
-      });
-    }
+    // The canvas takes its size in pixels from the painter, which gives it with the first picture
+    // at that size.
+    Object.assign(this.canvas.style, {
+      left: margin(room.width, width),
+      top: margin(room.height, height),
+      width: `${width / ratio}px`,
+      height: `${height / ratio}px`,
+    });
     this.#place = this.canvas.getBoundingClientRect();
-    this.#post({ size: { width, height } });
+    this.#painting.post({ size: { width, height } });
   }
 }

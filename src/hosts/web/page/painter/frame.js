@@ -2,7 +2,7 @@
 
 import { box, CANVAS_HEIGHT, CANVAS_WIDTH, mapped, rounded } from './boxes.js';
 
-export const Kind = { RoundRect: 0, Sprite: 1, Glyphs: 2, BackdropEnd: 3 };
+export const Kind = { RoundRect: 0, Sprite: 1, Glyphs: 2 };
 const HEADER = 16;
 const PER_GLYPH = 7;
 
@@ -56,13 +56,4 @@ export function readCommand(frame, at, size) {
     command.source = box(left, 1 - top, right, 1 - bottom);
   }
   return command;
-}
-
-// Where the last mark at the top of a backdrop starts, or -1 when there is none.
-export function lastBackdropEnd(frame) {
-  let found = -1;
-  for (let at = 0; at < frame.length; at += frame[at]) {
-    if (frame[at + 3] === Kind.BackdropEnd) found = at;
-  }
-  return found;
 }

@@ -27,7 +27,4 @@ export class Item {
   rest() {
     return false;
   }
-
-  // Makes ahead of time what painting it will take.
-  prepare() {}
 }

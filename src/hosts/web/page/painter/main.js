@@ -1,16 +1,19 @@
-// The worker that draws one layer of the picture. It paints each frame that it is sent as soon as
-// it can, on a canvas of its own, and answers with the frame's number and a patch for each region
-// that changed: where it lies, and a bitmap of it. The page copies every patch onto its canvas, in
-// order, and those of one frame on all layers together. With the answer goes the buffer of the
-// frame before, for the page to fill again.
+// The worker that paints the picture. It paints each frame that it is sent as soon as it can, and
+// answers with the frame's number, and with the buffer of the frame before for the page to fill
+// again. All of a frame is painted in one task, so the screen never shows part of one.
+//
+// It draws on the page's canvas itself where the browser allows it. Elsewhere it paints on a
+// canvas of its own and answers with a patch for each region that it painted: where the region
+// lies, and a bitmap of it, for the page to copy onto its canvas.
 //
 // It also repaints the frame that it has on its own: when art arrives, when the size or the
-// language changes, and sharper once everything has come to rest. Such patches go to the page as a
-// repaint.
+// language changes, and sharper once everything has come to rest.
 
 import { loadTypeface } from '../fonts.js';
 import { Art } from './art.js';
+import { keepInMemory } from './canvases.js';
 import { Painter } from './painter.js';
+import { patchesOf } from './patches.js';
 
 // When no frame has come for this long, everything has stopped moving and can be made crisp. It is
 // longer than the wait between two steps of the slowest ambient motion in the battery saver.
@@ -21,6 +24,8 @@ const art = new Art(() => {
   repaintSoon();
 });
 let painter = null;
+// Whether the page copies what is painted.
+let copied = false;
 let frame = null;
 // The number of a frame that has come and has yet to be answered, or 0.
 let owed = 0;
@@ -29,15 +34,15 @@ let ready = false;
 let repaintTimer = 0;
 let stillTimer = 0;
 
-function answer(regions) {
-  const patches = regions.map((region) => ({
-    x: region.left,
-    y: region.top,
-    bitmap: painter.pictureOf(region),
-  }));
+// Answers the frame owed, if any. Where the page copies what is painted, it is sent patches of
+// `regions` too, whether a frame is owed or not.
+function show(regions) {
+  const patches = copied ? patchesOf(painter.canvas, regions) : [];
+  if (!owed && patches.length === 0) return;
+  const { width, height } = painter.canvas;
+  const copy = copied && { width, height, patches };
   const transfer = [spare, ...patches.map(({ bitmap }) => bitmap)].filter(Boolean);
-  const about = owed ? { painted: owed } : { repainted: true };
-  postMessage({ ...about, patches, spare }, transfer);
+  postMessage({ painted: owed || undefined, spare, ...copy }, transfer);
   [owed, spare] = [0, null];
 }
 
@@ -45,13 +50,9 @@ function paint() {
   clearTimeout(repaintTimer);
   repaintTimer = 0;
   if (!ready || !frame) return;
-  const painted = painter.paint(frame);
-  if (painted.length > 0 || owed) answer(painted);
+  show(painter.paint(frame));
   clearTimeout(stillTimer);
-  stillTimer = setTimeout(() => {
-    const settled = painter.settle();
-    if (settled.length > 0) answer(settled);
-  }, STILL_MS);
+  stillTimer = setTimeout(() => show(painter.settle()), STILL_MS);
 }
 
 // Several changes that come together make one repaint.
@@ -59,22 +60,21 @@ function repaintSoon() {
   if (!repaintTimer) repaintTimer = setTimeout(paint);
 }
 
+// `screen` is the page's canvas, if the worker may draw on it.
+function start(screen) {
+  const canvas = screen ?? new OffscreenCanvas(1, 1);
+  copied = !screen;
+  if (copied) keepInMemory();
+  painter = new Painter(canvas, art);
+  // A phone that is short of memory may empty the canvas while the page is hidden.
+  canvas.addEventListener('contextrestored', () => {
+    painter.forgetAll();
+    repaintSoon();
+  });
+}
+
 onmessage = ({ data }) => {
-  // A frame sent ahead is prepared at once, and painted only when it is sent again.
-  if (data.ahead) {
-    painter.prepare(data.ahead);
-    postMessage({ prepared: true, spare: data.ahead.buffer }, [data.ahead.buffer]);
-    return;
-  }
-  if (data.transparent !== undefined) {
-    const canvas = new OffscreenCanvas(1, 1);
-    painter = new Painter(canvas, art, { transparent: data.transparent });
-    // A phone that is short of memory may empty the canvas while the page is hidden.
-    canvas.addEventListener('contextrestored', () => {
-      painter.forgetAll();
-      repaintSoon();
-    });
-  }
+  if (data.start) start(data.screen);
   if (data.art) art.setSprites(data.art);
   if (data.size) painter.resize(data.size);
   if (data.language) painter.setLanguage(data.language);

@@ -14,6 +14,7 @@ import { Rasters } from './rasters.js';
 import { RoundRect } from './round_rect.js';
 import { Stamp } from './stamp.js';
 import { textPicture } from './text.js';
+import { context2d } from './canvases.js';
 
 const SURROUND = '#1d1626';
 // More than one, since a swing passes through the same value on both sides of its turn, and more
@@ -26,24 +27,24 @@ const outward = ({ left, top, right, bottom }) =>
 
 // Keeps a canvas showing the latest frame by repainting only the regions that have changed.
 // A frame is a list of items, RoundRects and Stamps; one whose record is unchanged lives on.
-// A transparent canvas shows what lies under it wherever no item is.
 export class Painter {
   #canvas;
   #context;
-  #transparent;
   #art;
   #rasters = new Rasters();
   #language = 'en';
   #items = [];
   #byKey = new Map();
   #damaged = [];
-  #scratch = null;
 
-  constructor(canvas, art, { transparent = false } = {}) {
+  constructor(canvas, art) {
     this.#canvas = canvas;
-    this.#context = canvas.getContext('2d', { alpha: transparent });
-    this.#transparent = transparent;
+    this.#context = context2d(canvas, { alpha: false });
     this.#art = art;
+  }
+
+  get canvas() {
+    return this.#canvas;
   }
 
   resize({ width, height }) {
@@ -79,33 +80,6 @@ export class Painter {
     return this.#repaint(FRAMES_TO_REST);
   }
 
-  // A bitmap of what the canvas shows in `region`.
-  pictureOf(region) {
-    this.#scratch ??= new OffscreenCanvas(1, 1).getContext('2d');
-    const [width, height] = [widthOf(region), heightOf(region)];
-    Object.assign(this.#scratch.canvas, { width, height });
-    this.#scratch.drawImage(
-      this.#canvas,
-      region.left,
-      region.top,
-      width,
-      height,
-      0,
-      0,
-      width,
-      height,
-    );
-    return this.#scratch.canvas.transferToImageBitmap();
-  }
-
-  // Makes the rasters that painting `frame` would take, and paints nothing: the canvas keeps what
-  // it shows. Its items are kept for the frames that follow.
-  prepare(frame) {
-    const { items, byKey } = this.#read(frame);
-    for (const [key, item] of byKey) this.#byKey.set(key, item);
-    for (const item of items) item.prepare();
-  }
-
   // Treats everything as at rest. The regions of the canvas that changed.
   settle() {
     return this.#items.length > 0 ? this.#repaint(0) : [];
@@ -115,7 +89,6 @@ export class Painter {
     const items = [];
     const byKey = new Map();
     for (let at = 0; at < frame.length; at += frame[at]) {
-      if (frame[at + 3] === Kind.BackdropEnd) continue;
       const key = keyAt(frame, at + 1);
       const item = this.#byKey.get(key) ?? this.#make(readCommand(frame, at, this.#canvas));
       if (!item) continue;
@@ -146,9 +119,7 @@ export class Painter {
       .filter((region) => !isEmpty(region));
     for (const region of painted) this.#paintRegion(region);
     this.#damaged = [];
-    // An empty canvas keeps no rasters: the upper one may stay empty for long once the rays go.
-    const area = this.#items.length > 0 ? this.#canvas.width * this.#canvas.height : 0;
-    this.#rasters.trim(area, this.#items);
+    this.#rasters.trim(this.#canvas.width * this.#canvas.height, this.#items);
     return painted;
   }
 
@@ -157,9 +128,7 @@ export class Painter {
     const items = this.#items;
     clipTo(context, region);
     const ground = items.findLastIndex((item) => item.hides(region));
-    if (ground < 0 && this.#transparent) {
-      context.clearRect(region.left, region.top, widthOf(region), heightOf(region));
-    } else if (ground < 0) {
+    if (ground < 0) {
       context.fillStyle = SURROUND;
       context.fillRect(region.left, region.top, widthOf(region), heightOf(region));
     }

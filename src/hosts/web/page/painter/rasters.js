@@ -1,4 +1,5 @@
 import { heightOf, widthOf } from './boxes.js';
+import { context2d } from './canvases.js';
 
 const LONGEST_SIDE = 3072;
 const CANVASES_KEPT = 6;
@@ -37,7 +38,7 @@ class Raster {
 
 // Pictures turned into pixels, at the sizes they were wanted in.
 export class Rasters {
-  #scratch = new OffscreenCanvas(1, 1).getContext('2d');
+  #scratch = context2d(new OffscreenCanvas(1, 1));
   #byPicture = new Map();
   // From the least recently wanted to the most.
   #all = new Set();

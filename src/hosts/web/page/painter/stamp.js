@@ -38,10 +38,6 @@ export class Stamp extends Item {
     return true;
   }
 
-  prepare() {
-    if (!this.#paintsShapes()) this.#findRaster();
-  }
-
   paint(context) {
     context.globalAlpha = this.alpha;
     if (this.#paintsShapes()) this.#paintShapes(context);

@@ -1,0 +1,98 @@
+import { keyAt } from './painter/frame.js';
+import { applyPatches } from './painter/patches.js';
+
+// An answer that has not come by then is taken as lost: the frame it was for is sent again.
+const PATIENCE_MS = 2000;
+
+// The page's side of the painter, the worker that draws the picture. It paints one frame at a
+// time: one that comes meanwhile waits, and gives way to a newer one. Only the answer about the
+// newest frame sent counts as its answer. Where the painter may not draw on the page's canvas, it
+// sends patches of what it painted, which are copied onto `canvas` as they come.
+export class Painting {
+  #painter;
+  #context;
+  #onShown;
+  // Whether the painter has the type and art to paint with. Until then it paints only the newest
+  // frame that it has, and is not waited for.
+  #ready = false;
+  // Those of the records it was sent last, so that the same frame is not sent twice.
+  #keys = [];
+  #sent = 0;
+  #sentAt = 0;
+  #answered = 0;
+  #held = new Float32Array(0);
+  #waiting = null;
+  // Making a buffer for each frame would cost more than the frame itself, so they go round.
+  #spare = null;
+
+  // `start` is the painter's first message, with what it transfers. `onShown` follows each answer.
+  constructor(painter, { start, transfer, canvas, onShown, onError }) {
+    this.#painter = painter;
+    // Kept in memory, as the painter's canvases are, for the browser that needs it.
+    this.#context = canvas?.getContext('2d', { alpha: false, willReadFrequently: true });
+    this.#onShown = onShown;
+    painter.onmessage = ({ data }) => this.#take(data);
+    painter.onerror = (event) => onError(new Error(`painter: ${event.message}`));
+    this.post(start, transfer);
+  }
+
+  post(message, transfer = []) {
+    this.#painter.postMessage(message, transfer);
+  }
+
+  show(frame) {
+    if (!this.#busy()) {
+      this.#waiting = null;
+      return this.#send(frame);
+    }
+    if (this.#held.length < frame.length) this.#held = new Float32Array(frame.length * 2);
+    this.#held.set(frame);
+    this.#waiting = this.#held.subarray(0, frame.length);
+  }
+
+  #take(data) {
+    this.#spare ??= data.spare;
+    if (data.patches) this.#copy(data);
+    if (data.ready) this.#ready = true;
+    if (data.painted !== this.#sent || this.#answered === this.#sent) return;
+    this.#answered = data.painted;
+    this.#onShown();
+    if (!this.#waiting || this.#busy()) return;
+    const waiting = this.#waiting;
+    this.#waiting = null;
+    this.#send(waiting);
+  }
+
+  // Whether an answer is awaited about the last frame sent. One that is long overdue is not: the
+  // next frame is then sent even if it is the same.
+  #busy() {
+    if (!this.#ready || this.#answered === this.#sent) return false;
+    if (performance.now() - this.#sentAt < PATIENCE_MS) return true;
+    this.#keys = null;
+    return false;
+  }
+
+  #send(numbers) {
+    const keys = [];
+    for (let at = 0; at < numbers.length; at += numbers[at]) keys.push(keyAt(numbers, at + 1));
+    const same =
+      keys.length === this.#keys?.length && keys.every((key, i) => key === this.#keys[i]);
+    if (same && this.#answered === this.#sent) return;
+    this.#keys = keys;
+    const bytes = numbers.byteLength;
+    const buffer = this.#spare?.byteLength >= bytes ? this.#spare : new ArrayBuffer(bytes * 2);
+    this.#spare = null;
+    const frame = new Float32Array(buffer, 0, numbers.length);
+    frame.set(numbers);
+    this.post({ frame, number: ++this.#sent }, [buffer]);
+    this.#sentAt = performance.now();
+  }
+
+  #copy({ width, height, patches }) {
+    const { canvas } = this.#context;
+    // Only now, since setting a size, even the same one, empties a canvas.
+    if (canvas.width !== width || canvas.height !== height)
+      Object.assign(canvas, { width, height });
+    applyPatches(this.#context, patches);
+  }
+}
