@@ -10,9 +10,8 @@ namespace {
 using Kind = DrawCommand::Kind;
 
 constexpr std::size_t kKeyLength = 2;
-// More than any record holds, apart from its glyphs, with the mark that may follow it.
+// More than any record holds, apart from its glyphs.
 constexpr std::size_t kMostPerCommand = 32;
-constexpr int kBackdropEnd = 3;
 constexpr std::size_t kPerGlyph = 7;
 
 // Writes numbers into room that has already been made for them.
@@ -103,7 +102,6 @@ void PutCommand(const DrawCommand& command, Writer& out) {
   }
   out.Seal(key);
   *length = static_cast<float>(out.next() - length);
-  if (command.ends_backdrop) out.Put(1 + kKeyLength + 1, 0, 0, kBackdropEnd);
 }
 
 }  // namespace

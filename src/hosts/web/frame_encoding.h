@@ -15,9 +15,6 @@ namespace drovik {
 //   run of glyphs:    key (2), outline width, outline colour (2), and for each glyph
 //                     code, pen (2), size, colour (2), typeface
 //
-// A command that ends a backdrop is followed by a mark, for the page to paint what comes after it
-// on a canvas of its own: length, key (2), and kind 3, with the key 0.
-//
 // A key is a 48-bit hash of the rest of the record, so the painter knows what it has drawn before.
 // A rectangle is left, bottom, right, top. A colour is 0xrrggbb and an opacity.
 void EncodeFrame(const DrawList& list, std::vector<float>& frame);

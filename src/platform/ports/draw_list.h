@@ -46,10 +46,6 @@ struct DrawCommand {
   std::span<const PlacedGlyph> glyphs;
   float outline_width = 0;
   Color outline_color;  // not multiplied by `color`
-
-  // It tops a backdrop that changes all over on every frame, such as turning rays. A host may
-  // paint what comes after it on a surface of its own, over the rest, and the two side by side.
-  bool ends_backdrop = false;
 };
 
 // A frame's picture, from back to front.

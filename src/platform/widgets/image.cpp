@@ -34,8 +34,7 @@ void Image::Draw(const Pen& pen, DrawList& list) const {
   DrawCommand command{.transform = pen.transform,
                       .clip = pen.clip,
                       .color = color.WithAlpha(color.a * pen.alpha),
-                      .rect = object().box(),
-                      .ends_backdrop = ends_backdrop};
+                      .rect = object().box()};
   if (slab) return DrawSlab(*slab, command, list);
 
   const std::optional<SpriteInfo>& info = sprite_info();

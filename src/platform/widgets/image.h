@@ -37,8 +37,6 @@ class Image final : public Graphic {
   // How much of it is drawn, from 0 to 1.
   float fill = 1;
   FillFrom fill_from = FillFrom::Left;
-  // See DrawCommand.
-  bool ends_backdrop = false;
 
   const Sprite& sprite() const { return sprite_; }
   // An empty name draws nothing.

@@ -49,7 +49,6 @@ Image& AddSunburst(Object& parent, Vec2 middle, float diameter, Color color) {
   Image& rays =
       AddSprite(parent, "Sunburst", {middle.x, middle.y, diameter, diameter}, "tapping/rays");
   rays.color = color;
-  rays.ends_backdrop = true;
   AddLoop(rays.object(), 14, [&object = rays.object()](float t) { object.rotation = -360 * t; });
   return rays;
 }

@@ -42,8 +42,7 @@ float Wave(float progress);
 // Gives `object` an animator that repeats `pose`, at a progress from 0 to 1, for ever.
 Animator& AddLoop(Object& object, float seconds, std::function<void(float)> pose,
                   Animator::Pace pace = Animator::Pace::EveryFrame);
-// Slowly turning rays, for behind whatever is being celebrated. They end a backdrop, so what is
-// drawn after them may be painted apart.
+// Slowly turning rays, for behind whatever is being celebrated.
 Image& AddSunburst(Object& parent, Vec2 middle, float diameter, Color color);
 
 }  // namespace drovik::kit
