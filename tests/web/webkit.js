@@ -1,9 +1,10 @@
 // WebKit, the engine of every browser on an iPhone, as the desktop's small browser under remote
 // control, on an X server of its own so that it needs no display.
 //
-// The desktop port draws through buffers shared with the GPU by default. There its page process
-// still dies about once in forty sessions, on this page, when the machine is busy; its older
-// renderer does not, and it is the one switch that these tests turn.
+// The port to Linux desktops dies now and then when a worker draws on the page's canvas, so there
+// the page copies what the painter paints. To try the painter drawing on the page's canvas, as it
+// does in WebKit elsewhere, the browser can say that it runs on a Mac, with the port's older
+// renderer, which does not die of it.
 
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -14,7 +15,15 @@ import { Builder } from 'selenium-webdriver';
 import { serve } from '../../tools/web/server.js';
 import { CONTENT_FAULT, ROOT, until } from './phone.js';
 
-const SWITCHES = { WEBKIT_DISABLE_DMABUF_RENDERER: '1' };
+// Each way says whether the painter should draw on the page's canvas itself.
+export const AS_SHIPPED = { switches: {}, args: [], workerDraws: false };
+export const DRAWING_FROM_THE_WORKER = {
+  workerDraws: true,
+  switches: { WEBKIT_DISABLE_DMABUF_RENDERER: '1' },
+  args: [
+    '--user-agent=Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.0 Safari/605.1.15',
+  ],
+};
 const MINI_BROWSER =
   process.env.MINI_BROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 // The browser's window keeps a width of its own above this.
@@ -39,12 +48,12 @@ async function startDisplay() {
   return { server, display: `:${String(number).trim()}` };
 }
 
-// The X server and the driver, which start one browser for each session.
-export async function launchWebKit() {
+// The X server and the driver, which start one browser for each session, in `way`.
+export async function launchWebKit({ switches, args } = AS_SHIPPED) {
   const { server, display } = await startDisplay();
   const port = await freePort();
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
-    env: { ...process.env, ...SWITCHES, DISPLAY: display },
+    env: { ...process.env, ...switches, DISPLAY: display },
     stdio: ['ignore', 'ignore', 'pipe'],
   });
   // The browser says little worth hearing but that a page's process has died.
@@ -64,7 +73,7 @@ export async function launchWebKit() {
         .usingServer(url)
         .withCapabilities({
           browserName: 'MiniBrowser',
-          'webkitgtk:browserOptions': { binary: MINI_BROWSER, args: ['--automation'] },
+          'webkitgtk:browserOptions': { binary: MINI_BROWSER, args: ['--automation', ...args] },
         })
         .build(),
     close() {
@@ -153,6 +162,18 @@ class Tab {
     await this.collectComplaints();
     await this.#web.navigate().refresh();
     await this.started();
+  }
+
+  // Whether the page's canvas was handed to the painter, after which the page cannot draw on it.
+  workerDraws() {
+    return this.evaluate(() => {
+      try {
+        document.querySelector('canvas').getContext('2d');
+        return false;
+      } catch {
+        return true;
+      }
+    });
   }
 
   frames(count) {
