@@ -28,8 +28,10 @@ export class Painting {
   // `start` is the painter's first message, with what it transfers. `onShown` follows each answer.
   constructor(painter, { start, transfer, canvas, onShown, onError }) {
     this.#painter = painter;
-    // Kept in memory, as the painter's canvases are, for the browser that needs it.
-    this.#context = canvas?.getContext('2d', { alpha: false, willReadFrequently: true });
+    // Left to the browser, unlike the painter's canvases. Kept in memory, it is shown as part of the
+    // page, and the browser that needs the patches then now and then shows a large part of it as
+    // the page's background for a frame or two.
+    this.#context = canvas?.getContext('2d', { alpha: false });
     this.#onShown = onShown;
     painter.onmessage = ({ data }) => this.#take(data);
     painter.onerror = (event) => onError(new Error(`painter: ${event.message}`));
