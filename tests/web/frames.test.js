@@ -8,7 +8,7 @@ import { Desktop } from './desktop.js';
 import { launchBrowser, newPhone, sleep } from './phone.js';
 import { SHOTS } from './pictures.js';
 import { asItems, LATE_GAME } from './saves.js';
-import { readFrames, recordFrames } from './screencast.js';
+import { blackShares, readFrames, recordFrames } from './screencast.js';
 
 const STREET = [300, 450];
 const FINGERS = [STREET, [200, 500], [400, 400], [250, 600], [350, 350]];
@@ -128,6 +128,38 @@ test('every frame shown is whole as rays come and go, in a fever and over it', a
     .filter(([, pixels]) => pixels > ribbon * 1.25);
   keepFrames(frames, [open, ...doubled.map(([at]) => at)], 'doubled');
   assert.deepEqual(doubled, []);
+});
+
+test('the picture stays whole while the page changes size, in a fever', async (context) => {
+  const { tab } = await lateGame(context);
+  const SIZES = [
+    [430, 900],
+    [360, 700],
+    [500, 800],
+    [320, 568],
+    [412, 915],
+    [390, 844],
+  ];
+  const frames = await recordFrames(tab, async () => {
+    await drum(tab, 3);
+    for (let round = 0; round < 3; round++) {
+      for (const [width, height] of SIZES) {
+        await tab.page.setViewportSize({ width, height });
+        await sleep(300);
+      }
+    }
+  });
+  const reader = await browser.newPage();
+  const shares = await blackShares(reader, frames);
+  // A canvas that has just changed size is empty, and black, until it is painted.
+  const empty = shares.map((share, at) => [at, share]).filter(([, share]) => share > 0.1);
+  keepFrames(
+    frames,
+    empty.map(([at]) => at),
+    'resized',
+  );
+  assert.ok(frames.length > 100, `only ${frames.length} frames were shown`);
+  assert.deepEqual(empty, []);
 });
 
 test('the picture goes on after a popup over the rays of a side game', async (context) => {

@@ -78,3 +78,26 @@ async function readBatch({ batch, canvas, pageWidth, columns, rows, across, CANV
   }
   return read;
 }
+
+// The share of each frame's pixels that are black, as an emptied canvas is.
+export function blackShares(page, frames) {
+  return page.evaluate(
+    async (batch) => {
+      const shares = [];
+      for (const jpeg of batch) {
+        const blob = await (await fetch(`data:image/jpeg;base64,${jpeg}`)).blob();
+        const bitmap = await createImageBitmap(blob, { resizeWidth: 60, resizeHeight: 120 });
+        const context = new OffscreenCanvas(60, 120).getContext('2d', { willReadFrequently: true });
+        context.drawImage(bitmap, 0, 0);
+        const { data } = context.getImageData(0, 0, 60, 120);
+        let black = 0;
+        for (let at = 0; at < data.length; at += 4) {
+          if (data[at] + data[at + 1] + data[at + 2] < 20) black++;
+        }
+        shares.push(black / (60 * 120));
+      }
+      return shares;
+    },
+    frames.map(({ jpeg }) => jpeg),
+  );
+}

@@ -81,6 +81,9 @@ onmessage = ({ data }) => {
   if (data.frame) {
     [frame, owed, spare] = [data.frame, data.number, frame?.buffer];
     paint();
+  } else if (data.size) {
+    // A new size empties the canvas, and the screen would show it empty until the next task.
+    paint();
   } else {
     repaintSoon();
   }
