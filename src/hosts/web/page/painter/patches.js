@@ -14,14 +14,11 @@ export function patchesOf(canvas, regions) {
   });
 }
 
-// Copies patches onto a canvas, each in place of what lay there, in order. The boxes that they
-// covered.
+// Copies patches onto a canvas, each in place of what lay there, in order.
 export function applyPatches(context, patches) {
-  return patches.map(({ x, y, bitmap }) => {
-    const { width, height } = bitmap;
-    context.clearRect(x, y, width, height);
+  for (const { x, y, bitmap } of patches) {
+    context.clearRect(x, y, bitmap.width, bitmap.height);
     context.drawImage(bitmap, x, y);
     bitmap.close();
-    return { left: x, top: y, right: x + width, bottom: y + height };
-  });
+  }
 }
