@@ -114,7 +114,7 @@ test('every frame shown is whole as rays come and go, in a fever and over it', a
   const reader = await browser.newPage();
   const place = { canvas: tab.canvas, pageWidth: await tab.evaluate(() => innerWidth) };
   const read = await readFrames(reader, frames, place, GRID, RIBBON_ACROSS);
-  assert.ok(read.length > 400, `only ${read.length} frames were shown`);
+  assert.ok(read.length > 800, `only ${read.length} frames were shown`);
   const lacking = framesWithoutTheStill(read);
   keepFrames(frames, lacking, 'lacking');
   assert.deepEqual(lacking, []);
