@@ -8,13 +8,13 @@ import {
   overlaps,
   widthOf,
 } from './boxes.js';
+import { context2d } from './canvases.js';
 import { addRegion, forEachChange } from './damage.js';
 import { keyAt, Kind, readCommand } from './frame.js';
 import { Rasters } from './rasters.js';
 import { RoundRect } from './round_rect.js';
 import { Stamp } from './stamp.js';
 import { textPicture } from './text.js';
-import { context2d } from './canvases.js';
 
 const SURROUND = '#1d1626';
 // More than one, since a swing passes through the same value on both sides of its turn, and more
