@@ -70,7 +70,16 @@ function run(game, screen, speaker) {
   return loop;
 }
 
+// Receiving the downloads keeps the main thread busy, so the cover is painted before they start.
+function coverPainted() {
+  return new Promise((painted) => {
+    if (document.hidden) painted();
+    else requestAnimationFrame(() => setTimeout(painted));
+  });
+}
+
 async function start() {
+  await coverPainted();
   const arrivals = Promise.all([
     compile('drovik.wasm'),
     fetchJson('contents.json'),
@@ -101,12 +110,17 @@ async function start() {
   memory.attach(game);
   game._initialize();
   game.start();
+  // Starting is the longest task of all; the first frame waits for a task of its own, so that the
+  // page can answer between the two.
+  await new Promise((resolve) => setTimeout(resolve));
 
   const loop = run(game, screen, speaker);
   forwardInput(screen, game, () => loop.hurry());
   performance.mark('playable');
   await screen.firstPainted;
   performance.mark('painted');
+  // The title and the icon cover the canvas until the game has painted on it.
+  document.querySelector('#cover').remove();
 
   speaker.fetchEffects();
   // Without it the game only needs the network to start.
