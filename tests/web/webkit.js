@@ -13,6 +13,7 @@ import net from 'node:net';
 import { createInterface } from 'node:readline';
 import { Builder } from 'selenium-webdriver';
 import { serve } from '../../tools/web/server.js';
+import { PageTab } from './page_tab.js';
 import { CONTENT_FAULT, ROOT, until } from './phone.js';
 
 // Each way says whether the painter should draw on the page's canvas itself.
@@ -110,7 +111,7 @@ function readComplaints() {
 
 // One page of the game, in a tab of the session's one browser. Places are on the game's canvas,
 // [x, y] from its bottom left corner.
-class Tab {
+class Tab extends PageTab {
   engine = 'webkit';
   #web;
   #handle;
@@ -119,6 +120,7 @@ class Tab {
   closed = false;
 
   constructor(web, handle, front) {
+    super();
     this.#web = web;
     this.#handle = handle;
     this.#front = front;
@@ -164,32 +166,10 @@ class Tab {
     await this.started();
   }
 
-  // Whether the page's canvas was handed to the painter, after which the page cannot draw on it.
-  workerDraws() {
-    return this.evaluate(() => {
-      try {
-        document.querySelector('canvas').getContext('2d');
-        return false;
-      } catch {
-        return true;
-      }
-    });
-  }
-
-  frames(count) {
-    return this.evaluate(async (left) => {
-      while (left-- > 0) await new Promise(requestAnimationFrame);
-    }, count);
-  }
-
-  // Where a place on the canvas is in the viewport.
-  #pointAt([across, up]) {
-    const { x, y, width, height } = this.canvas;
-    return {
-      origin: 'viewport',
-      x: Math.round(x + (across / 600) * width),
-      y: Math.round(y + (1 - up / 1024) * height),
-    };
+  // Where a place on the canvas is, as the driver's actions take it.
+  #pointAt(place) {
+    const [x, y] = this.inViewport(place).map(Math.round);
+    return { origin: 'viewport', x, y };
   }
 
   // The mouse's main button, at each place in turn. This port emulates no touch.
@@ -221,24 +201,6 @@ class Tab {
     const png = Buffer.from(await this.#web.takeScreenshot(), 'base64');
     fs.writeFileSync(path, png);
     return { png, place: this.canvas };
-  }
-
-  // A browser under remote control never hides a page, so the page is told that it has.
-  setHidden(hidden) {
-    return this.evaluate((value) => {
-      Object.defineProperty(document, 'hidden', { value, configurable: true });
-      document.dispatchEvent(new Event('visibilitychange'));
-    }, hidden);
-  }
-
-  readSave() {
-    return this.evaluate(() => localStorage.getItem('drovik.save'));
-  }
-
-  // What the browser's storage holds for a key, which is a commit behind the game.
-  async stored(key) {
-    const rows = JSON.parse((await this.readSave()) ?? '[]');
-    return rows.find((row) => row[1] === key)?.[3];
   }
 
   async close() {
