@@ -29,9 +29,11 @@ WEB_PACKAGES=(
 )
 command -v node >/dev/null || WEB_PACKAGES+=(nodejs)
 
-# On top of those, to play it in browsers under remote control: Chromium, and WebKit's desktop port
-# on an X server that has no screen.
-BROWSER_PACKAGES=(chromium webkit2gtk-driver xvfb sqlite3 fonts-noto-cjk ca-certificates)
+# On top of those, to play it in browsers under remote control: Chromium, Firefox, and WebKit's
+# desktop port on an X server that has no screen.
+BROWSER_PACKAGES=(
+  chromium firefox-esr webkit2gtk-driver xvfb sqlite3 fonts-noto-cjk ca-certificates
+)
 command -v npm >/dev/null || BROWSER_PACKAGES+=(npm)
 
 # Installs those that are missing, and says so. Where there is no apt it only gives the list.
