@@ -1,4 +1,5 @@
 import {
+  areaOf,
   box,
   clipTo,
   contains,
@@ -21,6 +22,9 @@ const SURROUND = '#1d1626';
 // than the frames between two steps of the slowest ambient motion, such as breathing, at sixty a
 // second: a figure that waits for its next step is not at rest, and is not worth a sharper raster.
 const FRAMES_TO_REST = 10;
+// Of the canvas's pixels, how many may be painted again in one frame because they came to rest.
+// After a new size everything comes to rest together, and no frame should wait for all of it.
+const RESTING_SHARE = 1 / 4;
 
 const outward = ({ left, top, right, bottom }) =>
   box(Math.floor(left), Math.floor(top), Math.ceil(right), Math.ceil(bottom));
@@ -50,7 +54,10 @@ export class Painter {
   resize({ width, height }) {
     if (width === this.#canvas.width && height === this.#canvas.height) return;
     Object.assign(this.#canvas, { width, height });
-    this.forgetAll();
+    // Everything changes size, and borrows what it had until it comes to rest, so that a stream of
+    // sizes is followed at the cost of a frame each.
+    this.forgetFrame();
+    this.#rasters.lendNearest();
   }
 
   setLanguage(language) {
@@ -110,16 +117,21 @@ export class Painter {
   }
 
   #repaint(restingAge) {
-    for (const item of this.#items) {
-      if (item.age >= restingAge && item.rest()) addRegion(this.#damaged, item.bounds);
-    }
     const whole = box(0, 0, this.#canvas.width, this.#canvas.height);
+    let room = restingAge > 0 ? areaOf(whole) * RESTING_SHARE : Infinity;
+    for (const item of this.#items) {
+      if (room <= 0) break;
+      if (item.age < restingAge || !item.rest()) continue;
+      addRegion(this.#damaged, item.bounds);
+      room -= areaOf(item.bounds);
+    }
     const painted = this.#damaged
       .map((region) => intersection(whole, outward(region)))
       .filter((region) => !isEmpty(region));
     for (const region of painted) this.#paintRegion(region);
     this.#damaged = [];
-    this.#rasters.trim(this.#canvas.width * this.#canvas.height, this.#items);
+    this.#rasters.trim(areaOf(whole), this.#items);
+    this.#rasters.lendNearest(false);
     return painted;
   }
 

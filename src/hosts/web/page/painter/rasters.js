@@ -36,6 +36,15 @@ class Raster {
   }
 }
 
+const nearest = (rasters, width) =>
+  rasters.reduce(
+    (best, one) =>
+      best && Math.abs(Math.log(best.width / width)) <= Math.abs(Math.log(one.width / width))
+        ? best
+        : one,
+    undefined,
+  );
+
 // Pictures turned into pixels, at the sizes they were wanted in.
 export class Rasters {
   #scratch = context2d(new OffscreenCanvas(1, 1));
@@ -43,11 +52,19 @@ export class Rasters {
   // From the least recently wanted to the most.
   #all = new Set();
   #cost = 0;
+  #lending = false;
+
+  // Until the next `lendNearest(false)`, a picture that is not at rest borrows the nearest of its
+  // rasters, whatever its size.
+  lendNearest(lending = true) {
+    this.#lending = lending;
+  }
 
   find(picture, width, height, exact) {
     const made = this.#byPicture.get(picture.key) ?? [];
     let raster = made.find((one) => one.fits(width, height));
     if (!raster && !exact) raster = made.find((one) => one.serves(width, height));
+    if (!raster && !exact && this.#lending) raster = nearest(made, width);
     if (!raster) {
       // A picture that has outgrown its rasters gets room to spare, for the frames to come.
       const growing = !exact && made.length > 0 && made.every((one) => one.width < width);
