@@ -11,14 +11,16 @@ const record = (key) => [3, 0, key];
 class FakePainter {
   // The keys of each frame that it was sent.
   sent = [];
+  // Each size that it was sent, with the keys of the frame that came with it, if any.
+  sizes = [];
   last = 0;
 
-  postMessage({ frame, number }) {
-    if (!frame) return;
+  postMessage({ frame, size, number }) {
     const keys = [];
-    for (let at = 0; at < frame.length; at += frame[at]) keys.push(frame[at + 2]);
-    this.sent.push(keys);
-    this.last = number;
+    for (let at = 0; at < frame?.length; at += frame[at]) keys.push(frame[at + 2]);
+    if (frame) this.sent.push(keys);
+    if (size) this.sizes.push([size.width, ...keys]);
+    if (number) this.last = number;
   }
 
   ready() {
@@ -58,7 +60,8 @@ function painting() {
     onError: assert.fail,
   });
   const show = (...records) => link.show(new Float32Array(records.flat()));
-  return { painter, show, copied, shownCount: () => shown };
+  const resize = (width) => link.resize({ width, height: width * 2 });
+  return { painter, show, resize, copied, shownCount: () => shown };
 }
 
 test('frames wait for the painter, and only the newest of them is sent', () => {
@@ -106,6 +109,27 @@ test('every patch is copied in the order painted, but no other answer stands for
   assert.deepEqual(painter.sent.at(-1), [4]);
   assert.deepEqual(copied, ['again', '1', '1', '2', '2', '3']);
   assert.equal(shownCount(), 3);
+});
+
+test('sizes wait like frames, and only the newest goes, with the next frame', () => {
+  const { painter, show, resize } = painting();
+  // Before the first frame, a size is only noted.
+  resize(100);
+  painter.ready();
+  show(record(1));
+  assert.deepEqual(painter.sizes, [[100]]);
+  resize(200);
+  resize(300);
+  show(record(2));
+  painter.answer();
+  assert.deepEqual(painter.sizes.at(-1), [300, 2]);
+  // With no new frame, the painter repaints the one that it has.
+  painter.answer();
+  resize(400);
+  assert.deepEqual(painter.sizes.at(-1), [400]);
+  painter.answer();
+  show(record(2));
+  assert.equal(painter.sent.length, 2);
 });
 
 test('an answer that never comes holds the frames back only for a while', (context) => {

@@ -4,10 +4,12 @@ import { applyPatches } from './painter/patches.js';
 // An answer that has not come by then is taken as lost: the frame it was for is sent again.
 const PATIENCE_MS = 2000;
 
-// The page's side of the painter, the worker that draws the picture. It paints one frame at a
-// time: one that comes meanwhile waits, and gives way to a newer one. Only the answer about the
-// newest frame sent counts as its answer. Where the painter may not draw on the page's canvas, it
-// sends patches of what it painted, which are copied onto `canvas` as they come.
+// The page's side of one painter, the worker that draws the picture. It paints one frame at a
+// time: one that comes meanwhile waits, and gives way to a newer one. A new size waits in the same
+// way, and goes with the next frame sent, so that the painter never works through sizes that the
+// page has left. Only the answer about the newest frame sent counts as its answer. Where the
+// painter may not draw on the page's canvas, it sends patches of what it painted, which are copied
+// onto `canvas` as they come.
 export class Painting {
   #painter;
   #context;
@@ -22,6 +24,7 @@ export class Painting {
   #answered = 0;
   #held = new Float32Array(0);
   #waiting = null;
+  #size = null;
   // Making a buffer for each frame would cost more than the frame itself, so they go round.
   #spare = null;
 
@@ -42,6 +45,13 @@ export class Painting {
     this.#painter.postMessage(message, transfer);
   }
 
+  // The canvas's size in pixels. Until the painter has a frame, it only notes it.
+  resize(size) {
+    if (this.#sent === 0) return this.post({ size });
+    this.#size = size;
+    if (!this.#busy()) this.#send(null);
+  }
+
   show(frame) {
     if (!this.#busy()) {
       this.#waiting = null;
@@ -59,7 +69,7 @@ export class Painting {
     if (data.painted !== this.#sent || this.#answered === this.#sent) return;
     this.#answered = data.painted;
     this.#onShown();
-    if (!this.#waiting || this.#busy()) return;
+    if (!this.#waiting && !this.#size) return;
     const waiting = this.#waiting;
     this.#waiting = null;
     this.#send(waiting);
@@ -74,19 +84,27 @@ export class Painting {
     return false;
   }
 
+  // Sends `numbers`, or with none the frame that the painter has, and the new size if there is one.
   #send(numbers) {
-    const keys = [];
-    for (let at = 0; at < numbers.length; at += numbers[at]) keys.push(keyAt(numbers, at + 1));
-    const same =
-      keys.length === this.#keys?.length && keys.every((key, i) => key === this.#keys[i]);
-    if (same && this.#answered === this.#sent) return;
-    this.#keys = keys;
-    const bytes = numbers.byteLength;
-    const buffer = this.#spare?.byteLength >= bytes ? this.#spare : new ArrayBuffer(bytes * 2);
-    this.#spare = null;
-    const frame = new Float32Array(buffer, 0, numbers.length);
-    frame.set(numbers);
-    this.post({ frame, number: ++this.#sent }, [buffer]);
+    const message = {};
+    const transfer = [];
+    if (numbers) {
+      const keys = [];
+      for (let at = 0; at < numbers.length; at += numbers[at]) keys.push(keyAt(numbers, at + 1));
+      const same =
+        keys.length === this.#keys?.length && keys.every((key, i) => key === this.#keys[i]);
+      if (same && !this.#size && this.#answered === this.#sent) return;
+      this.#keys = keys;
+      const bytes = numbers.byteLength;
+      const buffer = this.#spare?.byteLength >= bytes ? this.#spare : new ArrayBuffer(bytes * 2);
+      this.#spare = null;
+      message.frame = new Float32Array(buffer, 0, numbers.length);
+      message.frame.set(numbers);
+      transfer.push(buffer);
+    }
+    if (this.#size) [message.size, this.#size] = [this.#size, null];
+    message.number = ++this.#sent;
+    this.post(message, transfer);
     this.#sentAt = performance.now();
   }
 

@@ -11,6 +11,7 @@ const PAGE_COPIES =
 // pixels, and sends frames to the painter, the worker that does all of the drawing.
 export class Screen {
   #painting;
+  #size = null;
   #place = new DOMRect();
   #onBeat = null;
   #beatRequested = false;
@@ -87,6 +88,8 @@ export class Screen {
       height: `${height / ratio}px`,
     });
     this.#place = this.canvas.getBoundingClientRect();
-    this.#painting.post({ size: { width, height } });
+    if (this.#size?.width === width && this.#size?.height === height) return;
+    this.#size = { width, height };
+    this.#painting.resize(this.#size);
   }
 }

@@ -27,6 +27,8 @@ let painter = null;
 // Whether the page copies what is painted.
 let copied = false;
 let frame = null;
+// The size to paint at next. A new size empties the canvas, and so it waits for a picture to paint.
+let size = null;
 // The number of a frame that has come and has yet to be answered, or 0.
 let owed = 0;
 let spare = null;
@@ -49,7 +51,11 @@ function show(regions) {
 function paint() {
   clearTimeout(repaintTimer);
   repaintTimer = 0;
-  if (!ready || !frame) return;
+  if (!ready) return;
+  if (size) painter.resize(size);
+  size = null;
+  // With no frame yet, the page still hears that its message was read.
+  if (!frame) return show([]);
   show(painter.paint(frame));
   clearTimeout(stillTimer);
   stillTimer = setTimeout(() => show(painter.settle()), STILL_MS);
@@ -73,20 +79,17 @@ function start(screen) {
   });
 }
 
+// A message with a number is answered with it once painted. It brings a frame, a new size or both.
 onmessage = ({ data }) => {
   if (data.start) start(data.screen);
   if (data.art) art.setSprites(data.art);
-  if (data.size) painter.resize(data.size);
+  size = data.size ?? size;
   if (data.language) painter.setLanguage(data.language);
-  if (data.frame) {
-    [frame, owed, spare] = [data.frame, data.number, frame?.buffer];
-    paint();
-  } else if (data.size) {
-    // A new size empties the canvas, and the screen would show it empty until the next task.
-    paint();
-  } else {
-    repaintSoon();
-  }
+  if (data.frame) [frame, spare] = [data.frame, frame?.buffer];
+  if (data.number) owed = data.number;
+  // A new size is painted in the task that brings it, or the screen would show the canvas empty.
+  if (data.frame || data.size) paint();
+  else repaintSoon();
 };
 
 Promise.all([loadTypeface(fonts), art.load('street')]).then(() => {

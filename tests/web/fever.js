@@ -1,0 +1,52 @@
+// A late game in Chromium, with the desktop's driver beside it, fingers that keep a fever up, and
+// the waits between the frames that it shows.
+
+import { Desktop } from './desktop.js';
+import { newPhone, sleep } from './phone.js';
+import { asItems, LATE_GAME } from './saves.js';
+
+const FINGERS = [
+  [300, 450],
+  [200, 500],
+  [400, 400],
+  [250, 600],
+  [350, 350],
+];
+const NOTICE = 'StartNotice/Card/OnClickClose';
+
+// The street of a late game, with what greets a player closed. `prepare(phone)` runs before the
+// page opens.
+export async function lateGame(browser, context, prepare = async () => {}) {
+  const phone = await newPhone(browser, { items: asItems(LATE_GAME) });
+  context.after(() => phone.close());
+  const desktop = new Desktop(LATE_GAME);
+  context.after(() => desktop.close());
+  await prepare(phone);
+  const tab = await phone.open();
+  await desktop.clearStreetWith(tab);
+  await desktop.waitFor(tab, NOTICE);
+  await desktop.tapWith(tab, NOTICE);
+  return { phone, desktop, tab };
+}
+
+// Taps the street with every finger until `stop()` is called, which soon begins a fever.
+export function drum(tab) {
+  let drumming = true;
+  const done = (async () => {
+    while (drumming) {
+      await tab.touch('touchStart', FINGERS);
+      await tab.touch('touchEnd', []);
+      await sleep(60);
+    }
+  })();
+  return () => {
+    drumming = false;
+    return done;
+  };
+}
+
+// The longest wait for a frame of a screencast between `from` and `to`, in milliseconds since 1970.
+export function longestWait(frames, from, to) {
+  const times = [from, ...frames.map(({ time }) => time * 1000).filter((t) => t > from && t < to)];
+  return Math.max(...[...times, to].slice(1).map((time, i) => time - times[i]));
+}
