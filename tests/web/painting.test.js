@@ -3,7 +3,7 @@
 
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import { Painting } from '../../src/hosts/web/page/painting.js';
+import { PATIENCE_MS, Painting } from '../../src/hosts/web/page/painting.js';
 
 // A record as the painter reads it: length and key.
 const record = (key) => [3, 0, key];
@@ -53,16 +53,21 @@ function painting() {
     drawImage: ({ name }) => copied.push(name),
   };
   let shown = 0;
+  let stalls = 0;
   const link = new Painting(painter, {
     start: {},
     canvas: { getContext: () => context },
     onShown: () => shown++,
     onError: assert.fail,
+    onStall: () => stalls++,
   });
   const show = (...records) => link.show(new Float32Array(records.flat()));
   const resize = (width) => link.resize({ width, height: width * 2 });
-  return { painter, show, resize, copied, shownCount: () => shown };
+  return { painter, show, resize, copied, shownCount: () => shown, stallCount: () => stalls };
 }
+
+// The painter is never overdue unless a test says that time has passed.
+test.beforeEach((context) => context.mock.timers.enable({ apis: ['setTimeout'] }));
 
 test('frames wait for the painter, and only the newest of them is sent', () => {
   const { painter, show } = painting();
@@ -132,21 +137,32 @@ test('sizes wait like frames, and only the newest goes, with the next frame', ()
   assert.equal(painter.sent.length, 2);
 });
 
-test('an answer that never comes holds the frames back only for a while', (context) => {
+test('a painter whose answer is overdue is reported, once', (context) => {
   let now = 0;
   context.mock.method(performance, 'now', () => now);
-  const { painter, show } = painting();
+  const { painter, show, stallCount } = painting();
   painter.ready();
-  show(record(1));
-  show(record(2));
-  assert.deepEqual(painter.sent, [[1]]);
-  now += 5000;
-  // Even the frame that it has is sent again.
-  show(record(1));
-  assert.deepEqual(painter.sent, [[1], [1]]);
-  painter.answer(1);
-  show(record(3));
-  assert.deepEqual(painter.sent, [[1], [1]]);
-  painter.answer();
-  assert.deepEqual(painter.sent.at(-1), [3]);
+  const later = (milliseconds) => {
+    now += milliseconds;
+    context.mock.timers.tick(milliseconds);
+  };
+  // Each answer in time, however many frames go by.
+  for (let key = 1; key <= 5; key++) {
+    show(record(key));
+    later(PATIENCE_MS * 0.9);
+    painter.answer();
+  }
+  // A page that was stopped for a while, as a phone does with one that it hides, waits again.
+  show(record(6));
+  now += PATIENCE_MS * 10;
+  context.mock.timers.tick(PATIENCE_MS);
+  later(PATIENCE_MS * 0.9);
+  // Frames that wait do not put the time off.
+  show(record(7));
+  assert.equal(stallCount(), 0);
+  later(PATIENCE_MS * 0.2);
+  assert.equal(stallCount(), 1);
+  later(PATIENCE_MS * 5);
+  assert.equal(stallCount(), 1);
+  assert.deepEqual(painter.sent.at(-1), [6]);
 });

@@ -1,31 +1,38 @@
 const PIXELS_PER_WHEEL_LINE = 24;
 
 // Fingers, the mouse's main button, its wheel, and Escape as the back key. `onInput` follows each.
+// They are heard around the canvas, since the screen may put a new canvas in its place.
 export function forwardInput(screen, game, onInput) {
-  const { canvas } = screen;
+  const around = screen.canvas.parentElement;
   const down = new Set();
+  const onCanvas = (type, listen, options) =>
+    around.addEventListener(
+      type,
+      (event) => event.target.localName === 'canvas' && listen(event),
+      options,
+    );
 
-  canvas.addEventListener('pointerdown', (event) => {
+  onCanvas('pointerdown', (event) => {
     if (event.button !== 0) return;
     down.add(event.pointerId);
-    canvas.setPointerCapture(event.pointerId);
+    event.target.setPointerCapture(event.pointerId);
     game.pointerDown(event.pointerId, ...screen.toCanvas(event));
     onInput();
   });
-  canvas.addEventListener('pointermove', (event) => {
+  onCanvas('pointermove', (event) => {
     if (!down.has(event.pointerId)) return;
     game.pointerMove(event.pointerId, ...screen.toCanvas(event));
     onInput();
   });
-  canvas.addEventListener('pointerup', (event) => {
+  onCanvas('pointerup', (event) => {
     if (!down.delete(event.pointerId)) return;
     game.pointerUp(event.pointerId, ...screen.toCanvas(event));
     onInput();
   });
-  canvas.addEventListener('pointercancel', (event) => {
+  onCanvas('pointercancel', (event) => {
     if (down.delete(event.pointerId)) game.pointerCancel(event.pointerId);
   });
-  canvas.addEventListener(
+  onCanvas(
     'wheel',
     (event) => {
       const step = event.deltaMode === WheelEvent.DOM_DELTA_PIXEL ? 1 : PIXELS_PER_WHEEL_LINE;
@@ -42,7 +49,7 @@ export function forwardInput(screen, game, onInput) {
 
   // Some browsers zoom on a double tap, or magnify on a long press, whatever the style sheet says.
   for (const type of ['touchend', 'contextmenu']) {
-    canvas.addEventListener(type, (event) => event.cancelable && event.preventDefault());
+    onCanvas(type, (event) => event.cancelable && event.preventDefault());
   }
 }
 

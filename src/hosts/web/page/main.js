@@ -30,8 +30,13 @@ function offerRestart(message) {
   button.onclick = () => location.reload();
 }
 
+// Until the game runs, there is nothing to stop.
+let stopGame = () => {};
+
+// Behind the offer to restart, the game and its sound stop.
 function fail(error) {
   console.error(error);
+  stopGame();
   offerRestart(TROUBLE);
 }
 
@@ -48,11 +53,15 @@ function run(game, screen, speaker) {
   const running = new AbortController();
   const { signal } = running;
   const loop = new FrameLoop(screen, game.frame, (error) => {
-    running.abort();
-    speaker.setInBackground(true);
+    stopGame();
     if (error) fail(error);
     else offerRestart('');
   });
+  stopGame = () => {
+    running.abort();
+    loop.pause();
+    speaker.setInBackground(true);
+  };
   function followVisibility() {
     speaker.setInBackground(document.hidden);
     if (!document.hidden) return loop.resume();

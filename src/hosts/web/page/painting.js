@@ -1,8 +1,9 @@
 import { keyAt } from './painter/frame.js';
 import { applyPatches } from './painter/patches.js';
 
-// An answer that has not come by then is taken as lost: the frame it was for is sent again.
-const PATIENCE_MS = 2000;
+// A painter that has not answered by then has stopped. Even a whole repaint at a new size takes
+// a small part of it.
+export const PATIENCE_MS = 1000;
 
 // The page's side of one painter, the worker that draws the picture. It paints one frame at a
 // time: one that comes meanwhile waits, and gives way to a newer one. A new size waits in the same
@@ -14,6 +15,7 @@ export class Painting {
   #painter;
   #context;
   #onShown;
+  #onStall;
   // Whether the painter has the type and art to paint with. Until then it paints only the newest
   // frame that it has, and is not waited for.
   #ready = false;
@@ -25,24 +27,38 @@ export class Painting {
   #held = new Float32Array(0);
   #waiting = null;
   #size = null;
+  #watch = 0;
   // Making a buffer for each frame would cost more than the frame itself, so they go round.
   #spare = null;
 
-  // `start` is the painter's first message, with what it transfers. `onShown` follows each answer.
-  constructor(painter, { start, transfer, canvas, onShown, onError }) {
+  // `start` is the painter's first message, with what it transfers. `onShown` follows each answer,
+  // and `onStall` an answer that is overdue.
+  constructor(painter, { start, transfer, canvas, onShown, onError, onStall }) {
     this.#painter = painter;
     // Left to the browser, unlike the painter's canvases. Kept in memory, it is shown as part of the
     // page, and the browser that needs the patches then now and then shows a large part of it as
     // the page's background for a frame or two.
     this.#context = canvas?.getContext('2d', { alpha: false });
     this.#onShown = onShown;
+    this.#onStall = onStall;
     painter.onmessage = ({ data }) => this.#take(data);
-    painter.onerror = (event) => onError(new Error(`painter: ${event.message}`));
+    // Handled here, it goes no further.
+    painter.onerror = (event) => {
+      event.preventDefault();
+      onError(new Error(`painter: ${event.message}`));
+    };
     this.post(start, transfer);
   }
 
   post(message, transfer = []) {
     this.#painter.postMessage(message, transfer);
+  }
+
+  // The painter is stopped, and nothing more is heard from it.
+  close() {
+    clearTimeout(this.#watch);
+    this.#painter.onmessage = this.#painter.onerror = null;
+    this.#painter.terminate();
   }
 
   // The canvas's size in pixels. Until the painter has a frame, it only notes it.
@@ -75,13 +91,9 @@ export class Painting {
     this.#send(waiting);
   }
 
-  // Whether an answer is awaited about the last frame sent. One that is long overdue is not: the
-  // next frame is then sent even if it is the same.
+  // Whether an answer is awaited about the last frame sent.
   #busy() {
-    if (!this.#ready || this.#answered === this.#sent) return false;
-    if (performance.now() - this.#sentAt < PATIENCE_MS) return true;
-    this.#keys = null;
-    return false;
+    return this.#ready && this.#answered !== this.#sent;
   }
 
   // Sends `numbers`, or with none the frame that the painter has, and the new size if there is one.
@@ -92,8 +104,8 @@ export class Painting {
       const keys = [];
       for (let at = 0; at < numbers.length; at += numbers[at]) keys.push(keyAt(numbers, at + 1));
       const same =
-        keys.length === this.#keys?.length && keys.every((key, i) => key === this.#keys[i]);
-      if (same && !this.#size && this.#answered === this.#sent) return;
+        keys.length === this.#keys.length && keys.every((key, i) => key === this.#keys[i]);
+      if (same && !this.#size) return;
       this.#keys = keys;
       const bytes = numbers.byteLength;
       const buffer = this.#spare?.byteLength >= bytes ? this.#spare : new ArrayBuffer(bytes * 2);
@@ -106,6 +118,22 @@ export class Painting {
     message.number = ++this.#sent;
     this.post(message, transfer);
     this.#sentAt = performance.now();
+    this.#watchFor(PATIENCE_MS);
+  }
+
+  #watchFor(milliseconds) {
+    if (this.#watch) return;
+    const due = performance.now() + milliseconds;
+    this.#watch = setTimeout(() => {
+      this.#watch = 0;
+      if (!this.#busy()) return;
+      const now = performance.now();
+      // Far later than asked for, the page itself was stopped, and could not hear an answer.
+      if (now - due > PATIENCE_MS) this.#sentAt = now;
+      const left = this.#sentAt + PATIENCE_MS - now;
+      if (left > 0) this.#watchFor(left);
+      else this.#onStall();
+    }, milliseconds);
   }
 
   #copy({ width, height, patches }) {

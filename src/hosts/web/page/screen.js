@@ -6,41 +6,52 @@ import { CANVAS_HEIGHT, CANVAS_WIDTH } from './painter/boxes.js';
 const { userAgent } = navigator;
 const PAGE_COPIES =
   /Linux/.test(userAgent) && /AppleWebKit/.test(userAgent) && !/Chrome|Android/.test(userAgent);
+// A painter that fails is replaced, but one that fails this often within a minute is given up on.
+const MOST_RESTARTS = 3;
+const RESTARTS_FORGOTTEN_MS = 60_000;
+// The page hears that a picture was painted before the display shows it.
+const OLD_CANVAS_KEPT_MS = 1000;
 
 // The page's side of the canvas that shows the game. It keeps it as large as fits, on whole device
-// pixels, and sends frames to the painter, the worker that does all of the drawing.
+// pixels, and sends frames to the painter, the worker that does all of the drawing. A painter that
+// throws or stops answering is replaced by a new one, which is given all that the old one had.
 export class Screen {
+  #onError;
   #painting;
+  #art = null;
+  #language = null;
   #size = null;
+  // A copy of the newest frame, for a painter that takes over.
+  #newest = new Float32Array(0);
+  #newestLength = 0;
+  #restarts = [];
   #place = new DOMRect();
   #onBeat = null;
   #beatRequested = false;
 
   constructor(canvas, onError) {
     this.canvas = canvas;
+    this.#onError = onError;
     let painted;
     this.firstPainted = new Promise((resolve) => (painted = resolve));
-    const screen = PAGE_COPIES ? undefined : canvas.transferControlToOffscreen();
-    this.#painting = new Painting(new Worker('painter.js'), {
-      start: { start: true, screen },
-      transfer: screen ? [screen] : [],
-      canvas: PAGE_COPIES ? canvas : undefined,
-      onShown: painted,
-      onError,
-    });
+    this.#painting = this.#startPainter(canvas, painted);
     this.#fit();
     new ResizeObserver(() => this.#fit()).observe(canvas.parentElement);
     // Zooming and moving to another display change the pixel ratio.
     addEventListener('resize', () => this.#fit());
+    // A phone that is short of memory may empty the canvas while the page is hidden.
+    if (PAGE_COPIES) canvas.addEventListener('contextrestored', () => this.#post({ whole: true }));
   }
 
   setArt(art) {
-    this.#painting.post({ art });
+    this.#art = art;
+    this.#post({ art });
   }
 
   setLanguage(language) {
     document.documentElement.lang = language;
-    this.#painting.post({ language });
+    this.#language = language;
+    this.#post({ language });
   }
 
   // `onBeat` gets the time of each refresh of the display, or none if it is null.
@@ -58,6 +69,9 @@ export class Screen {
   };
 
   show(numbers) {
+    if (this.#newest.length < numbers.length) this.#newest = new Float32Array(numbers.length * 2);
+    this.#newest.set(numbers);
+    this.#newestLength = numbers.length;
     this.#painting.show(numbers);
   }
 
@@ -68,6 +82,51 @@ export class Screen {
       ((clientX - left) / width) * CANVAS_WIDTH,
       ((bottom - clientY) / height) * CANVAS_HEIGHT,
     ];
+  }
+
+  #post(message) {
+    this.#painting.post(message);
+  }
+
+  // `onShown` follows each answer of the painter. It is sent all that the page has sent before.
+  #startPainter(canvas, onShown) {
+    const screen = PAGE_COPIES ? undefined : canvas.transferControlToOffscreen();
+    const painting = new Painting(new Worker('painter.js'), {
+      start: { start: true, screen },
+      transfer: screen ? [screen] : [],
+      canvas: PAGE_COPIES ? canvas : undefined,
+      onShown,
+      onError: (error) => this.#replace(painting, error),
+      onStall: () => this.#replace(painting, new Error('painter: it stopped answering')),
+    });
+    if (this.#art) painting.post({ art: this.#art });
+    if (this.#language) painting.post({ language: this.#language });
+    if (this.#size) painting.resize(this.#size);
+    if (this.#newestLength > 0) painting.show(this.#newest.subarray(0, this.#newestLength));
+    return painting;
+  }
+
+  #replace(failed, error) {
+    if (failed !== this.#painting) return;
+    const now = performance.now();
+    this.#restarts = this.#restarts.filter((time) => now - time < RESTARTS_FORGOTTEN_MS);
+    if (this.#restarts.push(now) > MOST_RESTARTS) return this.#onError(error);
+    console.warn(error);
+    failed.close();
+    if (PAGE_COPIES) {
+      this.#painting = this.#startPainter(this.canvas, () => {});
+      return;
+    }
+    // A canvas can be handed to a worker only once, so the new painter gets a new one, over the
+    // old. It shows nothing until its first picture, which covers the old one's last.
+    const old = this.canvas;
+    this.canvas = old.cloneNode();
+    old.after(this.canvas);
+    let shown = false;
+    this.#painting = this.#startPainter(this.canvas, () => {
+      if (!shown) setTimeout(() => old.remove(), OLD_CANVAS_KEPT_MS);
+      shown = true;
+    });
   }
 
   #fit() {
@@ -81,12 +140,15 @@ export class Screen {
     const margin = (space, pixels) => `${Math.round((space * ratio - pixels) / 2) / ratio}px`;
     // The canvas takes its size in pixels from the painter, which gives it with the first picture
     // at that size.
-    Object.assign(this.canvas.style, {
+    const style = {
       left: margin(room.width, width),
       top: margin(room.height, height),
       width: `${width / ratio}px`,
       height: `${height / ratio}px`,
-    });
+    };
+    for (const canvas of this.canvas.parentElement.querySelectorAll('canvas')) {
+      Object.assign(canvas.style, style);
+    }
     this.#place = this.canvas.getBoundingClientRect();
     if (this.#size?.width === width && this.#size?.height === height) return;
     this.#size = { width, height };

@@ -85,6 +85,8 @@ onmessage = ({ data }) => {
   if (data.art) art.setSprites(data.art);
   size = data.size ?? size;
   if (data.language) painter.setLanguage(data.language);
+  // The page's canvas was emptied, and its copy is to be made again.
+  if (data.whole) painter.forgetFrame();
   if (data.frame) [frame, spare] = [data.frame, frame?.buffer];
   if (data.number) owed = data.number;
   // A new size is painted in the task that brings it, or the screen would show the canvas empty.
