@@ -3,6 +3,7 @@
 // It needs build/web. The audit simulates a slow phone from what it saw on this machine, so its
 // times follow the machine's load: each figure is the median of a few runs.
 
+import os from 'node:os';
 import lighthouse from 'lighthouse';
 import puppeteer from 'puppeteer-core';
 import { serve } from '../../tools/web/server.js';
@@ -51,13 +52,14 @@ async function audit(url) {
 }
 
 const site = await serve(`${ROOT}/build/web`, 0);
+const load = `load ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores`;
 const runs = [];
 try {
   while (runs.length < RUNS) runs.push(await audit(site.url));
 } finally {
   site.close();
 }
-console.log(`Lighthouse ${runs[0].lighthouseVersion} as a phone, medians of ${RUNS} runs`);
+console.log(`Lighthouse ${runs[0].lighthouseVersion} as a phone, medians of ${RUNS} runs; ${load}`);
 const stopped = runs.find(({ runtimeError }) => runtimeError);
 if (stopped) {
   console.log(`It gave no score: ${stopped.runtimeError.code}, ${stopped.runtimeError.message}`);
