@@ -3,11 +3,15 @@ import { paintDrawing, readSvg } from './svg.js';
 
 const RETRY_MS = 3000;
 
-// The sprites. They come in bundles, each fetched when one of its sprites is first shown.
+// The sprites. They come in bundles: the street's before the first picture, and the others after
+// it, one by one, so that a screen is seldom opened before its art is there. A sprite that is
+// shown before its bundle has come asks for it at once, and its arrival is then told.
 export class Art {
   #onArrival;
   #sprites = [];
   #requested = new Set();
+  // Those that a picture has waited for.
+  #awaited = new Set();
   #sources = new Map();
   #drawings = new Map();
 
@@ -26,10 +30,19 @@ export class Art {
       this.#sources.set(name, source);
   }
 
+  // Fetches every bundle that has not been asked for, one after another.
+  async loadTheRest() {
+    const bundles = new Set(this.#sprites.map(([, , , bundle]) => bundle));
+    for (const bundle of bundles) {
+      if (!this.#requested.has(bundle)) await this.#loadUntilDone(bundle);
+    }
+  }
+
   // Null until its bundle has arrived.
   picture(sprite, tint) {
     const [name, , , bundle] = this.#sprites[sprite - 1];
     if (!this.#sources.has(name)) {
+      this.#awaited.add(bundle);
       if (!this.#requested.has(bundle)) this.#loadUntilDone(bundle);
       return null;
     }
@@ -44,9 +57,12 @@ export class Art {
     };
   }
 
+  // Settles once the bundle has come, however many tries that takes.
   #loadUntilDone(bundle) {
-    this.load(bundle).then(this.#onArrival, () =>
-      setTimeout(() => this.#loadUntilDone(bundle), RETRY_MS),
-    );
+    const arrived = () => this.#awaited.delete(bundle) && this.#onArrival();
+    return this.load(bundle).then(arrived, async () => {
+      await new Promise((resolve) => setTimeout(resolve, RETRY_MS));
+      return this.#loadUntilDone(bundle);
+    });
   }
 }

@@ -8,6 +8,10 @@
 //
 // It also repaints the frame that it has on its own: when art arrives, when the size or the
 // language changes, and sharper once everything has come to rest.
+//
+// A frame that shows art that is still coming waits for it, with the picture before it left on
+// the screen, so that a screen never shows with holes where its pictures go. Art that is long in
+// coming is not waited for: the screen then opens without it, and it is painted when it comes.
 
 import { loadTypeface } from '../fonts.js';
 import { Art } from './art.js';
@@ -18,8 +22,12 @@ import { patchesOf } from './patches.js';
 // When no frame has come for this long, everything has stopped moving and can be made crisp. It is
 // longer than the wait between two steps of the slowest ambient motion in the battery saver.
 const STILL_MS = 250;
+// Longer than a phone on a slow network takes to fetch a screen's art, short enough that the
+// screen still seems to answer the finger.
+const ART_PATIENCE_MS = 1000;
 
 const art = new Art(() => {
+  artDue = 0;
   painter.forgetFrame();
   repaintSoon();
 });
@@ -35,6 +43,10 @@ let spare = null;
 let ready = false;
 let repaintTimer = 0;
 let stillTimer = 0;
+// Until when a frame may wait for art that is still coming, or 0 while none is awaited.
+let artDue = 0;
+let artTimer = 0;
+let laterArtAsked = false;
 
 // Answers the frame owed, if any. Where the page copies what is painted, it is sent patches of
 // `regions` too, whether a frame is owed or not.
@@ -50,15 +62,27 @@ function show(regions) {
 
 function paint() {
   clearTimeout(repaintTimer);
+  clearTimeout(artTimer);
   repaintTimer = 0;
   if (!ready) return;
   if (size) painter.resize(size);
   size = null;
   // With no frame yet, the page still hears that its message was read.
   if (!frame) return show([]);
-  show(painter.paint(frame));
+  const regions = painter.paint(frame, !artDue || performance.now() < artDue);
+  if (!regions) {
+    artDue ||= performance.now() + ART_PATIENCE_MS;
+    show([]);
+    artTimer = setTimeout(paint, artDue - performance.now());
+    return;
+  }
+  if (!painter.lacksArt) artDue = 0;
+  show(regions);
   clearTimeout(stillTimer);
   stillTimer = setTimeout(() => show(painter.settle()), STILL_MS);
+  // Once the start is on the screen.
+  if (!laterArtAsked) art.loadTheRest();
+  laterArtAsked = true;
 }
 
 // Several changes that come together make one repaint.
@@ -86,7 +110,7 @@ onmessage = ({ data }) => {
   size = data.size ?? size;
   if (data.language) painter.setLanguage(data.language);
   // The page's canvas was emptied, and its copy is to be made again.
-  if (data.whole) painter.forgetFrame();
+  if (data.whole) painter.forgetPicture();
   if (data.frame) [frame, spare] = [data.frame, frame?.buffer];
   if (data.number) owed = data.number;
   // A new size is painted in the task that brings it, or the screen would show the canvas empty.

@@ -40,6 +40,9 @@ export class Painter {
   #items = [];
   #byKey = new Map();
   #damaged = [];
+  // Whether the canvas has been emptied since it was last painted, as a new size empties it.
+  #emptied = true;
+  #lacksArt = false;
 
   constructor(canvas, art) {
     this.#canvas = canvas;
@@ -56,7 +59,7 @@ export class Painter {
     Object.assign(this.#canvas, { width, height });
     // Everything changes size, and borrows what it had until it comes to rest, so that a stream of
     // sizes is followed at the cost of a frame each.
-    this.forgetFrame();
+    this.forgetPicture();
     this.#rasters.lendNearest();
   }
 
@@ -73,17 +76,34 @@ export class Painter {
     this.#damaged = [box(0, 0, this.#canvas.width, this.#canvas.height)];
   }
 
-  forgetAll() {
+  // The canvas, or the page's copy of it, has been emptied: the next frame is painted whole, and
+  // at once, even without art that has yet to arrive.
+  forgetPicture() {
     this.forgetFrame();
+    this.#emptied = true;
+  }
+
+  forgetAll() {
+    this.forgetPicture();
     this.#rasters.trim(0, []);
   }
 
-  // The regions of the canvas that changed, in whole pixels.
-  paint(frame) {
-    const { items, byKey } = this.#read(frame);
+  // Whether the frame painted last shows sprites that have yet to arrive.
+  get lacksArt() {
+    return this.#lacksArt;
+  }
+
+  // The regions of the canvas that changed, in whole pixels. A frame that shows sprites that have
+  // yet to arrive is painted without them, unless the canvas has a picture to keep meanwhile and
+  // `mayWaitForArt` is true: then nothing is painted, and it gives null.
+  paint(frame, mayWaitForArt = false) {
+    const { items, byKey, lacksArt } = this.#read(frame);
+    if (lacksArt && mayWaitForArt && !this.#emptied) return null;
+    for (const item of items) item.age++;
     this.#byKey = byKey;
     forEachChange(this.#items, items, (item) => addRegion(this.#damaged, item.bounds));
     this.#items = items;
+    [this.#emptied, this.#lacksArt] = [false, lacksArt];
     return this.#repaint(FRAMES_TO_REST);
   }
 
@@ -95,15 +115,16 @@ export class Painter {
   #read(frame) {
     const items = [];
     const byKey = new Map();
+    let lacksArt = false;
     for (let at = 0; at < frame.length; at += frame[at]) {
       const key = keyAt(frame, at + 1);
       const item = this.#byKey.get(key) ?? this.#make(readCommand(frame, at, this.#canvas));
+      lacksArt ||= !item;
       if (!item) continue;
-      item.age++;
       items.push(item);
       byKey.set(key, item);
     }
-    return { items, byKey };
+    return { items, byKey, lacksArt };
   }
 
   // Null for a sprite that has yet to arrive.
