@@ -14,12 +14,13 @@ const FINGERS = [
 ];
 const NOTICE = 'StartNotice/Card/OnClickClose';
 
-// The street of a late game, with what greets a player closed. `prepare(phone)` runs before the
-// page opens.
-export async function lateGame(browser, context, prepare = async () => {}) {
-  const phone = await newPhone(browser, { items: asItems(LATE_GAME) });
+// The street of a late game, or of the save `rows`, with what greets a player closed.
+// `prepare(phone)` runs before the page opens, and the other options go to newPhone.
+export async function lateGame(browser, context, prepare = async () => {}, options = {}) {
+  const { rows = LATE_GAME, ...phoneOptions } = options;
+  const phone = await newPhone(browser, { items: asItems(rows), ...phoneOptions });
   context.after(() => phone.close());
-  const desktop = new Desktop(LATE_GAME);
+  const desktop = new Desktop(rows);
   context.after(() => desktop.close());
   await prepare(phone);
   const tab = await phone.open();
