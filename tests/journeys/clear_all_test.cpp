@@ -46,9 +46,14 @@ TEST_F(ClearAllJourney, LeavesANewGameWithTheOldSettings) {
 
   for (const auto& entries : {new_game, settings_kept}) {
     for (const StoredEntry& entry : entries) {
-      if (entry.key != "ExitTime") {
-        EXPECT_EQ(Stored(entry), entry.value) << entry.key;
+      if (entry.key == "ExitTime") continue;
+      // A new game's first start takes a whole day off the free draw's wait, and a reload takes
+      // nothing: either way the draw is free, as it is when the key is absent.
+      if (entry.key == "drawAdCooltime") {
+        EXPECT_LE(StoreOf(entry.store).GetInt(entry.key, -1), 0);
+        continue;
       }
+      EXPECT_EQ(Stored(entry), entry.value) << entry.key;
     }
   }
   // Unlike a new game, it has been played until now: a crash must not count a day away.

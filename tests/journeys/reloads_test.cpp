@@ -78,11 +78,10 @@ TEST_F(ReloadJourney, ACrashJustAfterLoadingASlotCountsOnlyTheTimeSince) {
   SeedSlotCopy(device.Now().AddSeconds(-2 * 3600));
   constexpr double kPlayedBeforeTheCrash = 5;
   constexpr double kAway = 20;
-  // Like any crash, it counts again what was played since the last save, with the commit's lag and
-  // the server's whole seconds.
-  tolerance += kPlayedBeforeTheCrash + 1;
+  // The stamps are a second apart and in whole seconds, as the hermit's countdown is kept.
+  tolerance = 3;
   // Both clocks shorten the free-mana cool-down by the time away.
-  also_cut["free mana"] = kPlayedBeforeTheCrash + kAway;
+  also_cut["free mana"] = kAway;
   PlayThenReload({"OnClickMainMenuBtn:b_Option", "OpenSaveOption"}, "Slot0/OnClickLoad", kCopied,
                  [this] {
                    Wait(kPlayedBeforeTheCrash);

@@ -125,8 +125,13 @@ class Save final : public Component {
   void SavePlayTime();
   // Stamps the moment from which the offline reward counts.
   static void SaveLastConnectTime();
+  // Stamps it, and the moment from which the next start counts the time away by the clock that the
+  // player cannot set.
+  static void StampLastSeen();
 
   void SaveAllGameData();
+  // The gold buff's seconds, and the day's counts of its bonus rewards and of free mana.
+  void SaveBuff() const;
   float GetCurrentPlayTime() const;
   // Saves now and then once a minute. A second call changes nothing.
   void StartAutoSave();

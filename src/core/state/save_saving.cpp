@@ -166,6 +166,11 @@ void Save::SaveLastConnectTime() {
   PlainStore().SetString("lastConnectTime", Host().device.Now().ToText());
 }
 
+void Save::StampLastSeen() {
+  SaveLastConnectTime();
+  Timers().SetInterval();
+}
+
 void Save::SaveAllGameData() {
   SaveCEO();
   SaveBuilding();
@@ -179,6 +184,10 @@ void Save::SaveAllGameData() {
   SaveFailJackpot();
   SavePlanet();
   SaveSkillLv();
+  SaveBuff();
+}
+
+void Save::SaveBuff() const {
   SecondStore().SetInt("buffSecond", _buffSecond);
   SecondStore().SetInt("buffAdCnt", _buffAdCnt);
   SecondStore().SetInt("mana1Cnt", _mana1Cnt);
@@ -201,13 +210,11 @@ void Save::StartAutoSave() {
 void Save::AutoSave() {
   saveMsg->Show();
   SaveData();
-  SaveLastConnectTime();
-  Timers().SetInterval();
   CallAfter(kSaveMessageSeconds, [this] { HideAutoSaveMsg(); });
 }
 
 void Save::OnBackground() {
-  Timers().SetInterval();  // even when nothing else may be saved
+  StampLastSeen();  // even when nothing else may be saved
   Game().SaveEverything();
 }
 

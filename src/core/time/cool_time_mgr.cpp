@@ -35,8 +35,17 @@ Routine CoolTimeMgr::CoolTimeRoutine() {
     co_await Wait(Config::WFS_1);
     CountDown();
     GameSave().SaveData();
-    SaveCoolTime();
+    SaveCountdowns();
   }
+}
+
+void CoolTimeMgr::SaveCountdowns() const {
+  if (Game().MaySave()) {
+    GameSave().SaveBuff();
+    Game().d_Antique.Save();
+  }
+  SaveCoolTime();
+  Save::StampLastSeen();
 }
 
 void CoolTimeMgr::CountDown() {

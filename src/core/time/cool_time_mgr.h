@@ -24,6 +24,10 @@ class CoolTimeMgr final : public Component {
 
   // Restores the cool-down, takes off the time away by the device's clock, and starts the ticker.
   void SetNonConnectTime(double seconds);
+  // Saves the countdowns that time away shortens and that no one else keeps saving, and stamps the
+  // moments from which the next start counts the time away, all for one commit: a crash then
+  // counts as away only the time since.
+  void SaveCountdowns() const;
   static constexpr float GetTimeToWaitForWorkers() { return 0.25f; }
   // Staggers the workers, so that they do not all deliver at once.
   void ChangeWorkerSpeed();

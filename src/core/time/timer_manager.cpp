@@ -87,6 +87,8 @@ void TimerManager::MeasureTimeAway() {
     GameSave()._buffAdCnt = 0;
   }
   std::exchange(time_away_known_, {}).Raise(intervalTime);
+  // What has had the absence taken off reaches the disk with the stamp that ends it.
+  Game().cooltimeMgr->SaveCountdowns();
 
   const double until_last_second = m_ServerTime.Date().AddSeconds(kDaySeconds - 1) - m_ServerTime;
   CallAfter(until_last_second, [this] { CheckTime(); });

@@ -65,7 +65,7 @@ TEST_F(SaveTest, ReadsOldAndRaggedValues) {
 TEST_F(SaveTest, AutoSavesAfterTenSecondsAndThenEveryMinute) {
   Start();
   Wait(9.5);
-  EXPECT_FALSE(PlainStore().Has("lastConnectTime"));
+  EXPECT_FALSE(IsShown("SaveNote"));
   Wait(1);
   EXPECT_TRUE(IsShown("SaveNote"));
   EXPECT_EQ(PlainStore().GetString("lastConnectTime"), "03/05/2026 12:00:10");
