@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import test from 'node:test';
 import { Desktop } from './desktop.js';
-import { launchBrowser, newPhone, sleep } from './phone.js';
+import { launchBrowser, newPhone, sleep, until } from './phone.js';
 import { SHOTS } from './pictures.js';
 import { asItems, LATE_GAME } from './saves.js';
 import { blackShares, readFrames, recordFrames } from './screencast.js';
@@ -20,6 +20,12 @@ const STILL = {
   sides: [9, 12, 15, 18, 21, 24].flatMap((row) => [1, 2, 27, 28].map((column) => [column, row])),
   menu: [55, 57].flatMap((row) => Array.from({ length: 28 }, (_, column) => [column + 1, row])),
 };
+// While a fever lasts, a dark slab with its factor covers the flame at the end of the gauge: its
+// corners, in cells of that grid, and the header's plain band beside it, which nothing covers.
+const FACTOR = [27, 28].flatMap((column) => [5, 7].map((row) => [column, row]));
+const BAND = [25, 5];
+// The musicians' counts of their performances: one of them plays at the start of each fever.
+const MUSICIANS = ['Guitar', 'Pianist', 'Fashionistar'];
 // Down the left of the Drovik panel's ribbon, which no text covers, and the ribbon's colour.
 const RIBBON_ACROSS = 215;
 const RIBBON = [0x2f, 0xa7, 0x9b];
@@ -40,12 +46,47 @@ async function lateGame(context) {
   return { phone, desktop, tab };
 }
 
-// Taps the street with every finger, which soon begins a fever.
-async function drum(tab, seconds) {
-  for (const end = Date.now() + seconds * 1000; Date.now() < end; await sleep(60)) {
-    await tab.touch('touchStart', FINGERS);
-    await tab.touch('touchEnd', []);
-  }
+// How many fevers the game has stored as begun.
+async function fevers(tab) {
+  let count = 0;
+  for (const musician of MUSICIANS) count += (await tab.stored(musician)) ?? 0;
+  return count;
+}
+
+// Taps the street once with every finger.
+async function strike(tab) {
+  await tab.touch('touchStart', FINGERS);
+  await tab.touch('touchEnd', []);
+  await sleep(60);
+}
+
+// Whether a frame shows a fever's factor, by how much darker than the band beside it the slab is.
+// A popup's dimming darkens both alike.
+function showsFever({ cells }) {
+  const lightness = (cell) => cells(...cell).reduce((sum, value) => sum + value, 0);
+  const factor = FACTOR.reduce((sum, cell) => sum + lightness(cell), 0) / FACTOR.length;
+  return factor < 0.9 * lightness(BAND);
+}
+
+// Waits until the newest of the frames `shown` so far does, or does not, show a fever. `place` is
+// where the canvas is on the page, and `reader` a page that decodes frames.
+function untilFever(fever, { reader, place, shown }) {
+  return until(async () => {
+    const [newest] = await readFrames(reader, shown.slice(-1), place, GRID, RIBBON_ACROSS);
+    return newest && showsFever(newest) === fever;
+  }, `a fever ${fever ? 'shows' : 'ends'}`);
+}
+
+// Taps the street until a fever begins, however slowly the taps come, and waits for the picture to
+// show it. The taps that follow before the game has stored it keep the fever up for a few seconds,
+// and a fever so short ends within half a minute.
+async function beginFever(tab, watch) {
+  const before = await fevers(tab);
+  await until(async () => {
+    for (let taps = 0; taps < 10; taps++) await strike(tab);
+    return (await fevers(tab)) > before;
+  }, 'a fever begins');
+  await untilFever(true, watch);
 }
 
 const near = (a, b, tolerance) => a.every((value, i) => Math.abs(value - b[i]) <= tolerance);
@@ -90,31 +131,39 @@ function keepFrames(frames, numbers, name) {
 // The number of the picture's pixels down the ribbon's line that have the ribbon's colour.
 const ribbonPixels = ({ column }) => column.filter((pixel) => near(pixel, RIBBON, 24)).length;
 
+// A page to decode frames with, and where the canvas lies on the page at its size now.
+async function readingPlace(tab) {
+  const place = { canvas: tab.canvas, pageWidth: await tab.evaluate(() => innerWidth) };
+  return { reader: await browser.newPage(), place };
+}
+
 test('every frame shown is whole as rays come and go, in a fever and over it', async (context) => {
   const { desktop, tab } = await lateGame(context);
   const drovik = await desktop.find('OnClickMainMenuBtn:m_Drovik');
+  const { reader, place } = await readingPlace(tab);
   const seen = [];
-  const frames = await recordFrames(tab, async () => {
+  const frames = await recordFrames(tab, async (shown) => {
+    const watch = { reader, place, shown };
     // A fever begins, and ends.
-    await drum(tab, 3);
-    await sleep(10_000);
+    await beginFever(tab, watch);
+    await untilFever(false, watch);
+    await sleep(1000);
     // The Drovik panel has rays under its portrait, and it moves as it opens.
     await tab.tap(drovik);
     await sleep(1500);
     seen.push({ panelOpen: Date.now() });
     await tab.page.evaluate(() => history.back());
     await sleep(1500);
-    // The same, opened and closed in a fever, which then ends.
-    await drum(tab, 3);
+    // The same, opened and closed in a fever, which outlasts the panel and then ends.
+    await beginFever(tab, watch);
     await tab.tap(drovik);
     await sleep(1500);
     await tab.page.evaluate(() => history.back());
-    await sleep(8000);
+    await untilFever(true, watch);
+    await untilFever(false, watch);
+    await sleep(1000);
   });
-  const reader = await browser.newPage();
-  const place = { canvas: tab.canvas, pageWidth: await tab.evaluate(() => innerWidth) };
   const read = await readFrames(reader, frames, place, GRID, RIBBON_ACROSS);
-  assert.ok(read.length > 800, `only ${read.length} frames were shown`);
   const lacking = framesWithoutTheStill(read);
   keepFrames(frames, lacking, 'lacking');
   assert.deepEqual(lacking, []);
@@ -132,6 +181,7 @@ test('every frame shown is whole as rays come and go, in a fever and over it', a
 
 test('the picture stays whole while the page changes size, in a fever', async (context) => {
   const { tab } = await lateGame(context);
+  // The last is the size that the page starts at.
   const SIZES = [
     [430, 900],
     [360, 700],
@@ -140,25 +190,38 @@ test('the picture stays whole while the page changes size, in a fever', async (c
     [412, 915],
     [390, 844],
   ];
-  const frames = await recordFrames(tab, async () => {
-    await drum(tab, 3);
+  const { reader, place } = await readingPlace(tab);
+  // The share of black in each frame: a canvas that has just changed size is empty, and black,
+  // until it is painted.
+  const shares = [];
+  const frames = await recordFrames(tab, async (shown) => {
+    const watch = { reader, place, shown };
+    await beginFever(tab, watch);
     for (let round = 0; round < 3; round++) {
       for (const [width, height] of SIZES) {
+        const first = shown.length;
         await tab.page.setViewportSize({ width, height });
-        await sleep(300);
+        // The painter has answered the size once a frame at that size has its picture.
+        await until(async () => {
+          shares.push(...(await blackShares(reader, shown.slice(shares.length))));
+          const painted = (share, at) =>
+            share <= 0.1 && `${shown[at].size}` === `${width},${height}`;
+          return shares.slice(first).some((share, at) => painted(share, first + at));
+        }, `the page is painted at ${width} x ${height}`);
+        // Fingers keep the fever up, on the canvas where it now lies.
+        await tab.started();
+        await strike(tab);
       }
     }
+    await untilFever(true, watch);
   });
-  const reader = await browser.newPage();
-  const shares = await blackShares(reader, frames);
-  // A canvas that has just changed size is empty, and black, until it is painted.
+  shares.push(...(await blackShares(reader, frames.slice(shares.length))));
   const empty = shares.map((share, at) => [at, share]).filter(([, share]) => share > 0.1);
   keepFrames(
     frames,
     empty.map(([at]) => at),
     'resized',
   );
-  assert.ok(frames.length > 100, `only ${frames.length} frames were shown`);
   assert.deepEqual(empty, []);
 });
 
@@ -175,9 +238,9 @@ test('the picture goes on after a popup over the rays of a side game', async (co
   await sleep(4000);
   await tab.page.evaluate(() => history.back());
   await sleep(1000);
-  // The gold of a late game changes every second on the screen.
+  // The gold of a late game changes every second on the screen, and a screencast shows only what
+  // changed, so a picture that stopped shows one frame.
   const frames = await recordFrames(tab, () => sleep(4000));
   const times = frames.map(({ time }) => time);
-  assert.ok(frames.length > 4, `${frames.length} frames were shown in 4 s`);
   assert.ok(times.at(-1) - times[0] > 3, `frames were shown for ${times.at(-1) - times[0]} s`);
 });

@@ -5,18 +5,19 @@
 const SIZE = { maxWidth: 300, maxHeight: 650 };
 const CANVAS = { width: 600, height: 1024 };
 
-// Runs `play()`, and gives every frame shown meanwhile, in order, as { jpeg, time } with the time
-// in seconds.
+// Runs `play(frames)`, and gives every frame shown meanwhile, in order, as { jpeg, time, size }
+// with the time in seconds and the page's [width, height] in points. `play` sees them come.
 export async function recordFrames({ session }, play) {
   const frames = [];
   const onFrame = ({ data, metadata, sessionId }) => {
-    frames.push({ jpeg: data, time: metadata.timestamp });
+    const size = [metadata.deviceWidth, metadata.deviceHeight];
+    frames.push({ jpeg: data, time: metadata.timestamp, size });
     session.send('Page.screencastFrameAck', { sessionId }).catch(() => {});
   };
   session.on('Page.screencastFrame', onFrame);
   await session.send('Page.startScreencast', { format: 'jpeg', quality: 90, ...SIZE });
   try {
-    await play();
+    await play(frames);
   } finally {
     await session.send('Page.stopScreencast');
     session.off('Page.screencastFrame', onFrame);
