@@ -5,7 +5,7 @@ import test from 'node:test';
 import { Desktop } from './desktop.js';
 import { launchBrowser, newPhone, settled, sleep, until } from './phone.js';
 import { expectAlike, REVIVAL_BELOW_RAYS } from './pictures.js';
-import { asItems, withGold } from './saves.js';
+import { asItems, LATE_GAME, withGold } from './saves.js';
 
 const STREET = [300, 450];
 
@@ -90,6 +90,21 @@ journey(
       await until(async () => (await tab.stored('gold')) > before, 'the worker earns');
       assert.equal(await tab.stored('ceocount'), 1);
     }
+  },
+);
+
+// The font's widths differ from the desktop's, so a number may fit there and not here.
+journey(
+  'shows the mana of a late game whole in the golden tower',
+  [...LATE_GAME, ['plain', 'cash', 'int', 1e9]],
+  async (phone, desktop) => {
+    const tab = await phone.open();
+    await desktop.clearStreetWith(tab);
+    // The tower lies near the menu's end, where the driver goes by itself.
+    for (let stroke = 0; stroke < 3; stroke++) await tab.drag([560, 60], [40, 60]);
+    await desktop.ask('tap OnClickMainMenuBtn:m_Revival');
+    await desktop.ask('back');
+    await desktop.tapWith(tab, 'OnClickMainMenuBtn:m_Dungeon');
   },
 );
 

@@ -7,7 +7,10 @@ import { serve } from '../../tools/web/server.js';
 export const ROOT = fileURLToPath(new URL('../..', import.meta.url));
 const SCREEN = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 };
 const FRAME_MS = 17;
-export const CONTENT_FAULT = /^drovik: (missing|unwired|text does not fit)/;
+// The game logs each fault in its content that the driver lists, and nothing else while its debug
+// switch is off, as it is here: a missing term, sprite or sound, a text that does not fit or that
+// splits a number over two lines, and the rest.
+export const CONTENT_FAULT = /^drovik: /;
 
 export const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 
