@@ -4,15 +4,11 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import test from 'node:test';
-import { Desktop } from './desktop.js';
-import { launchBrowser, newPhone, sleep, until } from './phone.js';
+import { drum, feverBegun, fevers, lateGame, strike } from './fever.js';
+import { launchBrowser, sleep, until } from './phone.js';
 import { SHOTS } from './pictures.js';
-import { asItems, LATE_GAME } from './saves.js';
 import { blackShares, readFrames, recordFrames } from './screencast.js';
 
-const STREET = [300, 450];
-const FINGERS = [STREET, [200, 500], [400, 400], [250, 600], [350, 350]];
-const NOTICE = 'StartNotice/Card/OnClickClose';
 const GRID = [30, 60];
 // In cells of that grid, what stays put over the street's rays and under a popup's dimming: the
 // buttons down both sides, and the menu row.
@@ -24,8 +20,6 @@ const STILL = {
 // corners, in cells of that grid, and the header's plain band beside it, which nothing covers.
 const FACTOR = [27, 28].flatMap((column) => [5, 7].map((row) => [column, row]));
 const BAND = [25, 5];
-// The musicians' counts of their performances: one of them plays at the start of each fever.
-const MUSICIANS = ['Guitar', 'Pianist', 'Fashionistar'];
 // Down the left of the Drovik panel's ribbon, which no text covers, and the ribbon's colour.
 const RIBBON_ACROSS = 215;
 const RIBBON = [0x2f, 0xa7, 0x9b];
@@ -33,32 +27,6 @@ const RIBBON = [0x2f, 0xa7, 0x9b];
 let browser;
 test.before(async () => (browser = await launchBrowser()));
 test.after(() => browser.close());
-
-async function lateGame(context) {
-  const phone = await newPhone(browser, { items: asItems(LATE_GAME) });
-  context.after(() => phone.close());
-  const desktop = new Desktop(LATE_GAME);
-  context.after(() => desktop.close());
-  const tab = await phone.open();
-  await desktop.clearStreetWith(tab);
-  await desktop.waitFor(tab, NOTICE);
-  await desktop.tapWith(tab, NOTICE);
-  return { phone, desktop, tab };
-}
-
-// How many fevers the game has stored as begun.
-async function fevers(tab) {
-  let count = 0;
-  for (const musician of MUSICIANS) count += (await tab.stored(musician)) ?? 0;
-  return count;
-}
-
-// Taps the street once with every finger.
-async function strike(tab) {
-  await tab.touch('touchStart', FINGERS);
-  await tab.touch('touchEnd', []);
-  await sleep(60);
-}
 
 // Whether a frame shows a fever's factor, by how much darker than the band beside it the slab is.
 // A popup's dimming darkens both alike.
@@ -77,15 +45,14 @@ function untilFever(fever, { reader, place, shown }) {
   }, `a fever ${fever ? 'shows' : 'ends'}`);
 }
 
-// Taps the street until a fever begins, however slowly the taps come, and waits for the picture to
-// show it. The taps that follow before the game has stored it keep the fever up for a few seconds,
-// and a fever so short ends within half a minute.
+// Taps the street until a fever begins, and waits for the picture to show it. The taps that come
+// before the game has stored it keep the fever up for a few seconds, and a fever so short ends
+// within half a minute.
 async function beginFever(tab, watch) {
   const before = await fevers(tab);
-  await until(async () => {
-    for (let taps = 0; taps < 10; taps++) await strike(tab);
-    return (await fevers(tab)) > before;
-  }, 'a fever begins');
+  const stop = drum(tab);
+  await feverBegun(tab, before);
+  await stop();
   await untilFever(true, watch);
 }
 
@@ -138,7 +105,7 @@ async function readingPlace(tab) {
 }
 
 test('every frame shown is whole as rays come and go, in a fever and over it', async (context) => {
-  const { desktop, tab } = await lateGame(context);
+  const { desktop, tab } = await lateGame(browser, context);
   const drovik = await desktop.find('OnClickMainMenuBtn:m_Drovik');
   const { reader, place } = await readingPlace(tab);
   const seen = [];
@@ -180,7 +147,7 @@ test('every frame shown is whole as rays come and go, in a fever and over it', a
 });
 
 test('the picture stays whole while the page changes size, in a fever', async (context) => {
-  const { tab } = await lateGame(context);
+  const { tab } = await lateGame(browser, context);
   // The last is the size that the page starts at.
   const SIZES = [
     [430, 900],
@@ -226,7 +193,7 @@ test('the picture stays whole while the page changes size, in a fever', async (c
 });
 
 test('the picture goes on after a popup over the rays of a side game', async (context) => {
-  const { desktop, tab } = await lateGame(context);
+  const { desktop, tab } = await lateGame(browser, context);
   // The remodelling lies at the menu's end, where the driver goes by itself.
   for (let stroke = 0; stroke < 3; stroke++) await tab.drag([560, 60], [40, 60]);
   await desktop.ask('tap OnClickMainMenuBtn:m_Revival');

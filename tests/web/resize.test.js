@@ -3,7 +3,7 @@
 
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import { drum, lateGame, longestWait } from './fever.js';
+import { drum, feverBegun, fevers, lateGame, longestWait } from './fever.js';
 import { launchBrowser, sleep } from './phone.js';
 import { recordFrames } from './screencast.js';
 
@@ -46,9 +46,11 @@ function noteSizes() {
 test('a burst of page sizes in a fever is followed at once, at the size it is shown', async (context) => {
   const { tab } = await lateGame(browser, context);
   await tab.evaluate(noteSizes);
+  const feversBefore = await fevers(tab);
   const stop = drum(tab);
   context.after(stop);
   await sleep(3000);
+  await feverBegun(tab, feversBefore);
   let [start, end] = [0, 0];
   const frames = await recordFrames(tab, async () => {
     await sleep(WATCH_MS);
