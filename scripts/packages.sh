@@ -8,7 +8,7 @@
 GAME_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev libfontconfig-dev
-  libsqlite3-dev libcurl4-openssl-dev libcli11-dev libtomlplusplus-dev nlohmann-json3-dev
+  libsqlite3-dev libcurl4-openssl-dev libcli11-dev libtomlplusplus-dev nlohmann-json3-dev libx11-dev
   libegl1 libegl-mesa0 libgl1 libgl1-mesa-dri
   fonts-dosis fonts-noto-cjk ca-certificates xdg-utils
 )
@@ -18,7 +18,7 @@ BENCH_PACKAGES=(libbenchmark-dev xvfb)
 
 # On top of those, for ./test. A window on a display server of its own is resized through Xlib.
 CHECK_PACKAGES=(
-  libgtest-dev libgmock-dev clang-format gettext tzdata clang-19 libclang-rt-19-dev libx11-dev
+  libgtest-dev libgmock-dev clang-format gettext tzdata clang-19 libclang-rt-19-dev
   "${BENCH_PACKAGES[@]}"
 )
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "hosts/desktop/graphics/x_error_trap.h"
+
 namespace drovik {
 namespace {
 
@@ -54,11 +56,13 @@ PartialPresent::PartialPresent(SDL_Renderer* renderer) {
   if (store_ && read_) copy_ = Find<Copy>("glXCopySubBufferMESA");
 }
 
-void PartialPresent::Show(std::span<const SDL_Rect> areas, int window_height) const {
+bool PartialPresent::Show(std::span<const SDL_Rect> areas, int window_height) const {
+  XErrorTrap trap(display_);
   // Counted from the bottom left.
   for (const SDL_Rect& area : areas) {
     copy_(display_, drawable_, area.x, window_height - area.y - area.h, area.w, area.h);
   }
+  return !trap.Caught();
 }
 
 bool PartialPresent::BufferHasSize(SDL_Point size) const {

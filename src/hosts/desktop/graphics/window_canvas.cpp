@@ -1,31 +1,34 @@
 #include "hosts/desktop/graphics/window_canvas.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
-
-#include "platform/engine/services.h"
 
 namespace drovik {
 
 WindowCanvas::WindowCanvas(SDL_Renderer* sdl, DesktopDisplay& display, bool on_screen)
-    : sdl_(sdl),
-      renderer_(sdl, display),
-      partial_(sdl),
-      on_screen_(on_screen),
-      in_place_(static_cast<bool>(partial_)) {}
+    : sdl_(sdl), renderer_(sdl, display), partial_(sdl), on_screen_(on_screen) {}
 
 bool WindowCanvas::Draw(const DrawList& list, const Affine& view) {
   SDL_Point size{};
   SDL_GetRendererOutputSize(sdl_, &size.x, &size.y);
   if (size.x != size_.x || size.y != size_.y) {
+    // The first size is no change of it.
+    if (size_.x > 0) settled_ = 0;
     size_ = size;
-    mismatched_ = false;
     LoseBuffers();
   }
-  if (in_place_) return DrawInPlace(list, view);
-  if (on_screen_) return DrawThroughTexture(list, view);
-  renderer_.Draw(list, view);
-  return true;
+  if (partial_ && !in_place_) TryInPlace();
+  bool whole = true;
+  if (in_place_) {
+    whole = DrawInPlace(list, view);
+  } else if (on_screen_) {
+    whole = DrawThroughTexture(list, view);
+  } else {
+    renderer_.Draw(list, view);
+  }
+  presents_.whole += whole ? 1 : 0;
+  return whole;
 }
 
 const std::vector<SDL_Rect>& WindowCanvas::DrawChanges(const DrawList& list, const Affine& view) {
@@ -35,37 +38,32 @@ const std::vector<SDL_Rect>& WindowCanvas::DrawChanges(const DrawList& list, con
   return areas;
 }
 
-bool WindowCanvas::DrawInPlace(const DrawList& list, const Affine& view) {
-  if (!buffer_known_) return DrawWholeAndSwap(list, view);
-  const std::vector<SDL_Rect>& areas = DrawChanges(list, view);
-  SDL_RenderFlush(sdl_);
-  if (std::exchange(exposed_, false)) {
-    const SDL_Rect whole{0, 0, size_.x, size_.y};
-    partial_.Show({&whole, 1}, size_.y);
-  } else {
-    partial_.Show(areas, size_.y);
-  }
-  return false;
+void WindowCanvas::TryInPlace() {
+  if (++settled_ < kFramesToSettle) return;
+  settled_ = 0;
+  // What the last frame drew has been flushed.
+  if (!partial_.BufferHasSize(size_)) return;
+  in_place_ = true;
+  picture_.reset();
+  Expose();
 }
 
-bool WindowCanvas::DrawWholeAndSwap(const DrawList& list, const Affine& view) {
-  // Swapping what the window already shows makes the driver take its present size for the buffer
-  // that this picture is drawn in. The first picture has nothing before it.
-  if (std::exchange(shown_, true)) SDL_RenderPresent(sdl_);
-  renderer_.Draw(list, view);
+bool WindowCanvas::DrawInPlace(const DrawList& list, const Affine& view) {
+  const std::vector<SDL_Rect>& areas = DrawChanges(list, view);
+  if (areas.empty() && !exposed_) return false;
   SDL_RenderFlush(sdl_);
-  if (partial_.BufferHasSize(size_)) {
-    buffer_known_ = true;
-  } else if (std::exchange(mismatched_, true)) {
-    // Twice at the same size, so it is no window that changed again meanwhile.
-    in_place_ = false;
-    Log("The graphics driver keeps its buffer at another size than the window's, so from now on "
-        "the window is drawn whole at every change.");
+  const SDL_Rect whole{0, 0, size_.x, size_.y};
+  const std::span<const SDL_Rect> shown = std::exchange(exposed_, false)
+                                              ? std::span<const SDL_Rect>(&whole, 1)
+                                              : std::span<const SDL_Rect>(areas);
+  if (partial_.BufferHasSize(size_) && partial_.Show(shown, size_.y)) {
+    ++presents_.parts;
+    return false;
   }
-  // After the swap that presents it, the buffer's pixels are unknown.
-  renderer_.ForgetPicture();
-  exposed_ = true;
-  return true;
+  // The size is changing under the frame, so this one is shown whole, and so are the next.
+  settled_ = 0;
+  LoseBuffers();
+  return DrawThroughTexture(list, view);
 }
 
 bool WindowCanvas::DrawThroughTexture(const DrawList& list, const Affine& view) {
@@ -103,7 +101,7 @@ void WindowCanvas::Notice(const SDL_Event& event) {
 
 void WindowCanvas::LoseBuffers() {
   picture_.reset();
-  buffer_known_ = false;
+  in_place_ = false;
   Expose();
 }
 
