@@ -16,9 +16,10 @@ GAME_PACKAGES=(
 # On top of those, for ./bench.
 BENCH_PACKAGES=(libbenchmark-dev xvfb)
 
-# On top of those, for ./test. A window on a display server of its own is resized through Xlib.
+# On top of those, for ./test. A window on a display server of its own is resized through Xlib, and
+# dragged by its corner with a window manager around it.
 CHECK_PACKAGES=(
-  libgtest-dev libgmock-dev clang-format gettext tzdata clang-19 libclang-rt-19-dev
+  libgtest-dev libgmock-dev clang-format gettext tzdata clang-19 libclang-rt-19-dev openbox xdotool
   "${BENCH_PACKAGES[@]}"
 )
 

@@ -50,6 +50,38 @@ void OutsideClient::Resize(int width, int height) {
   XSync(own_, False);
 }
 
+OutsideClient::Point OutsideClient::Size() const {
+  Window root = 0;
+  int x = 0;
+  int y = 0;
+  unsigned width = 0;
+  unsigned height = 0;
+  unsigned border = 0;
+  unsigned depth = 0;
+  XGetGeometry(own_, window_, &root, &x, &y, &width, &height, &border, &depth);
+  return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+OutsideClient::Point OutsideClient::FrameCorner() const {
+  // The frame is the window's ancestor that is a child of the root.
+  Window frame = window_;
+  for (;;) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(own_, frame, &root, &parent, &children, &count)) break;
+    if (children) XFree(children);
+    if (parent == root) break;
+    frame = parent;
+  }
+  XWindowAttributes frame_is{};
+  XGetWindowAttributes(own_, frame, &frame_is);
+  const int border = frame_is.border_width;
+  return {frame_is.x + frame_is.width + 2 * border - 1,
+          frame_is.y + frame_is.height + 2 * border - 1};
+}
+
 std::vector<Uint8> OutsideClient::Pixels(int width, int height) const {
   XSync(program_, False);
   XImage* image = XGetImage(own_, window_, 0, 0, static_cast<unsigned>(width),

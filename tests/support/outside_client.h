@@ -20,8 +20,19 @@ class OutsideClient final {
   OutsideClient(const OutsideClient&) = delete;
   OutsideClient& operator=(const OutsideClient&) = delete;
 
+  struct Point {
+    int x;
+    int y;
+  };
+
+  unsigned long window() const { return window_; }
   // Also moves it to the top left of the screen.
   void Resize(int width, int height);
+  // The window's size as the server has it, which is ahead of what the program has heard.
+  Point Size() const;
+  // On the screen: the bottom right pixel of the frame that a window manager has put around the
+  // window, where a hand takes it to change its size.
+  Point FrameCorner() const;
   // RGB24, row by row, once the server has done what the window's program has asked of it.
   std::vector<Uint8> Pixels(int width, int height) const;
   // Those met since the last call.
