@@ -32,6 +32,8 @@ constexpr Row kRows[] = {
     {"idle_driver", "  the graphics driver's threads", 1, "%"},
     {"idle_rest", "  the game's other threads", 1, "%"},
     {"idle_screen", "  the display server, besides", 1, "%"},
+    {"idle_dragged_more", "the same after drags and a shake, more than before", 1, "%", 2},
+    {"idle_dragged", "  every thread", 1, "%"},
 };
 
 }  // namespace
