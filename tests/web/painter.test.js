@@ -64,7 +64,6 @@ test('repainting what changed gives the same picture as painting everything', as
   const page = await openSources(context);
   const wrong = await page.evaluate(async () => {
     const { Painter } = await import('/src/hosts/web/page/painter/painter.js');
-    const { applyPatches, patchesOf } = await import('/src/hosts/web/page/painter/patches.js');
     let seed = 1;
     const below = (limit) => (seed = (seed * 48271) % 0x7fffffff) % limit;
     let key = 0;
@@ -92,7 +91,6 @@ test('repainting what changed gives the same picture as painting everything', as
     };
     const canvases = [0, 1].map(() => new OffscreenCanvas(300, 512));
     const [patched, whole] = canvases.map((canvas) => new Painter(canvas, null));
-    const copy = new OffscreenCanvas(300, 512).getContext('2d');
     const records = Array.from({ length: 20 }, newRecord);
     const place = () => below(records.length);
     const changes = [
@@ -106,16 +104,11 @@ test('repainting what changed gives the same picture as painting everything', as
     for (let count = 0; count < 200; count++) {
       for (let left = below(4); left >= 0; left--) changes[below(changes.length)]();
       whole.forgetFrame();
-      // Where the painter may not draw on the page's canvas, the page keeps a copy of its canvas
-      // from the patches of the regions painted.
-      const painted = patched.paint(new Float32Array(records.flat()));
-      applyPatches(copy, patchesOf(patched.canvas, painted));
-      whole.paint(new Float32Array(records.flat()));
-      const [a, b, copied] = [...canvases, copy.canvas].map(
+      for (const painter of [patched, whole]) painter.paint(new Float32Array(records.flat()));
+      const [a, b] = canvases.map(
         (canvas) => canvas.getContext('2d').getImageData(0, 0, 300, 512).data,
       );
-      const unlike = (pixels) => pixels.some((value, at) => Math.abs(value - b[at]) > 2);
-      if (unlike(a) || unlike(copied)) wrong.push(count);
+      if (a.some((value, at) => Math.abs(value - b[at]) > 2)) wrong.push(count);
     }
     return wrong;
   });

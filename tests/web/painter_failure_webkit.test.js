@@ -1,11 +1,10 @@
-// In WebKit's port as it ships, where the page copies what the painter paints onto its own canvas:
-// a painter that stops or throws is replaced, and a canvas that lost its context is painted whole.
+// In WebKit's port as it ships, where the painter runs on the page's own thread: a painter that
+// throws is started again, and a canvas that lost its context is painted whole.
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { Desktop } from './desktop.js';
-import { FAILURES, watchPainters } from './failing_painter.js';
-import { sleep, until } from './phone.js';
+import { sleep } from './phone.js';
 import { asItems, withGold } from './saves.js';
 import { launchWebKit, newPhone } from './webkit.js';
 
@@ -25,8 +24,6 @@ async function street(context) {
   context.after(() => desktop.close());
   const tab = await phone.open();
   await desktop.clearStreetWith(tab);
-  await tab.evaluate(watchPainters);
-  await until(() => tab.evaluate(() => window.painters.length > 0), 'the page sends a frame');
   await tab.evaluate(readCells, GRID);
   return { phone, tab };
 }
@@ -55,14 +52,24 @@ const longestStill = (tab, milliseconds) =>
     return longest;
   }, milliseconds);
 
-test('a painter that stops or throws is replaced, and the picture moves again', async (context) => {
+// A painter on the page's thread cannot stop while the page runs. It is made to throw by a call of
+// the page's canvas that fails once.
+function throwOnce() {
+  const { save } = CanvasRenderingContext2D.prototype;
+  CanvasRenderingContext2D.prototype.save = function () {
+    CanvasRenderingContext2D.prototype.save = save;
+    window.threw = true;
+    throw new Error('the canvas failed');
+  };
+}
+
+test('a painter that throws is started again, and the picture moves again', async (context) => {
   const { phone, tab } = await street(context);
-  for (const [how, fail] of Object.entries(FAILURES)) {
-    await sleep(1000);
-    await tab.evaluate(fail);
-    const still = await longestStill(tab, WATCH_MS);
-    assert.ok(still < STILL_AT_MOST_MS, `once the painter ${how}, nothing moved for ${still} ms`);
-  }
+  await sleep(1000);
+  await tab.evaluate(throwOnce);
+  const still = await longestStill(tab, WATCH_MS);
+  assert.ok(await tab.evaluate(() => window.threw), 'the painter threw');
+  assert.ok(still < STILL_AT_MOST_MS, `once the painter threw, nothing moved for ${still} ms`);
   assert.deepEqual(await phone.complaints(), []);
 });
 

@@ -1,5 +1,5 @@
-// How the page sends frames to the painter and copies what it paints, with a painter that only
-// notes what it is sent and answers when told to.
+// How the page sends frames to the painter, with a painter that only notes what it is sent and
+// answers when told to.
 
 import assert from 'node:assert/strict';
 import test from 'node:test';
@@ -27,43 +27,25 @@ class FakePainter {
     this.onmessage({ data: { ready: true } });
   }
 
-  // Answers about the frame `number`, the last one sent unless told otherwise, with a patch named
-  // after it.
+  // Answers about the frame `number`, the last one sent unless told otherwise.
   answer(number = this.last) {
-    this.#patch(number, `${number}`);
-  }
-
-  // Repaints on its own, as when art arrives.
-  repaint(name) {
-    this.#patch(undefined, name);
-  }
-
-  #patch(painted, name) {
-    const bitmap = { name, width: 1, height: 1, close() {} };
-    this.onmessage({ data: { painted, width: 4, height: 4, patches: [{ x: 0, y: 0, bitmap }] } });
+    this.onmessage({ data: { painted: number } });
   }
 }
 
 function painting() {
   const painter = new FakePainter();
-  const copied = [];
-  const context = {
-    canvas: { width: 0, height: 0 },
-    clearRect() {},
-    drawImage: ({ name }) => copied.push(name),
-  };
   let shown = 0;
   let stalls = 0;
   const link = new Painting(painter, {
     start: {},
-    canvas: { getContext: () => context },
     onShown: () => shown++,
     onError: assert.fail,
     onStall: () => stalls++,
   });
   const show = (...records) => link.show(new Float32Array(records.flat()));
   const resize = (width) => link.resize({ width, height: width * 2 });
-  return { painter, show, resize, copied, shownCount: () => shown, stallCount: () => stalls };
+  return { painter, show, resize, shownCount: () => shown, stallCount: () => stalls };
 }
 
 // The painter is never overdue unless a test says that time has passed.
@@ -90,14 +72,11 @@ test('frames wait for the painter, and only the newest of them is sent', () => {
   assert.deepEqual(painter.sent.at(-1), [6]);
 });
 
-test('every patch is copied in the order painted, but no other answer stands for the newest', () => {
-  const { painter, show, copied, shownCount } = painting();
+test('no answer but the one about the newest frame stands for it', () => {
+  const { painter, show, shownCount } = painting();
   painter.ready();
   show(record(1));
   show(record(2));
-  // Art arrives, and the painter repaints its frame: copied at once, and nothing is sent.
-  painter.repaint('again');
-  assert.equal(painter.sent.length, 1);
   painter.answer();
   assert.deepEqual(painter.sent.at(-1), [2]);
 
@@ -112,7 +91,6 @@ test('every patch is copied in the order painted, but no other answer stands for
   assert.deepEqual(painter.sent.at(-1), [3]);
   painter.answer();
   assert.deepEqual(painter.sent.at(-1), [4]);
-  assert.deepEqual(copied, ['again', '1', '1', '2', '2', '3']);
   assert.equal(shownCount(), 3);
 });
 

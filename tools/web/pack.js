@@ -37,18 +37,20 @@ function bundleOf(files) {
   return Buffer.concat([Buffer.from(`${index}\n`), ...files.map(([, bytes]) => bytes)]);
 }
 
-function scriptOf(module) {
-  const options = ['--bundle', '--format=iife', '--banner:js="use strict";'];
+function scriptOf(module, format = 'iife') {
+  const options = ['--bundle', `--format=${format}`, '--banner:js="use strict";'];
   return execFileSync('esbuild', [module, ...options], { cwd: PAGE, encoding: 'utf8' });
 }
 
-// The modules become two scripts, one of them inside the page, since each request delays the start.
+// The modules become a script inside the page, since each request delays the start, and the
+// painter's script. Where the painter runs on the page, the page imports it as a module instead.
 function packPage(site) {
   for (const [name, bytes] of readFolder(PAGE)) {
     if (!name.endsWith('.js') || name === 'service_worker.js') site.set(name, bytes);
   }
   fillIn(site, 'index.html', '/* main.js */', scriptOf('main.js'));
-  site.set('painter.js', scriptOf('painter/main.js'));
+  site.set('painter.js', scriptOf('painter/worker.js'));
+  site.set('painter_module.js', scriptOf('painter/main.js', 'esm'));
 }
 
 function packArt(site) {

@@ -1,5 +1,4 @@
 import { keyAt } from './painter/frame.js';
-import { applyPatches } from './painter/patches.js';
 
 // A painter that has not answered by then has stopped. Even a whole repaint at a new size takes
 // a small part of it.
@@ -8,12 +7,9 @@ export const PATIENCE_MS = 1000;
 // The page's side of one painter, the worker that draws the picture. It paints one frame at a
 // time: one that comes meanwhile waits, and gives way to a newer one. A new size waits in the same
 // way, and goes with the next frame sent, so that the painter never works through sizes that the
-// page has left. Only the answer about the newest frame sent counts as its answer. Where the
-// painter may not draw on the page's canvas, it sends patches of what it painted, which are copied
-// onto `canvas` as they come.
+// page has left. Only the answer about the newest frame sent counts as its answer.
 export class Painting {
   #painter;
-  #context;
   #onShown;
   #onStall;
   // Whether the painter has the type and art to paint with. Until then it paints only the newest
@@ -33,12 +29,8 @@ export class Painting {
 
   // `start` is the painter's first message, with what it transfers. `onShown` follows each answer,
   // and `onStall` an answer that is overdue.
-  constructor(painter, { start, transfer, canvas, onShown, onError, onStall }) {
+  constructor(painter, { start, transfer, onShown, onError, onStall }) {
     this.#painter = painter;
-    // Left to the browser, unlike the painter's canvases. Kept in memory, it is shown as part of the
-    // page, and the browser that needs the patches then now and then shows a large part of it as
-    // the page's background for a frame or two.
-    this.#context = canvas?.getContext('2d', { alpha: false });
     this.#onShown = onShown;
     this.#onStall = onStall;
     painter.onmessage = ({ data }) => this.#take(data);
@@ -80,7 +72,6 @@ export class Painting {
 
   #take(data) {
     this.#spare ??= data.spare;
-    if (data.patches) this.#copy(data);
     if (data.ready) this.#ready = true;
     if (data.painted !== this.#sent || this.#answered === this.#sent) return;
     this.#answered = data.painted;
@@ -134,13 +125,5 @@ export class Painting {
       if (left > 0) this.#watchFor(left);
       else this.#onStall();
     }, milliseconds);
-  }
-
-  #copy({ width, height, patches }) {
-    const { canvas } = this.#context;
-    // Only now, since setting a size, even the same one, empties a canvas.
-    if (canvas.width !== width || canvas.height !== height)
-      Object.assign(canvas, { width, height });
-    applyPatches(this.#context, patches);
   }
 }

@@ -1,10 +1,11 @@
+import { PagePainter } from './page_painter.js';
 import { Painting } from './painting.js';
 import { CANVAS_HEIGHT, CANVAS_WIDTH } from './painter/boxes.js';
 
-// WebKit's port to Linux desktops dies now and then when a worker draws on the page's canvas
-// while the pointer moves over it. There the page copies what the painter paints.
+// WebKit's port to Linux desktops dies now and then when a worker draws on the page's canvas, and
+// while it shows a canvas kept on the graphics processor. There the painter runs on the page.
 const { userAgent } = navigator;
-const PAGE_COPIES =
+const PAINTS_ON_PAGE =
   /Linux/.test(userAgent) && /AppleWebKit/.test(userAgent) && !/Chrome|Android/.test(userAgent);
 // A painter that fails is replaced, but one that fails this often within a minute is given up on.
 const MOST_RESTARTS = 3;
@@ -39,8 +40,6 @@ export class Screen {
     new ResizeObserver(() => this.#fit()).observe(canvas.parentElement);
     // Zooming and moving to another display change the pixel ratio.
     addEventListener('resize', () => this.#fit());
-    // A phone that is short of memory may empty the canvas while the page is hidden.
-    if (PAGE_COPIES) canvas.addEventListener('contextrestored', () => this.#post({ whole: true }));
   }
 
   setArt(art) {
@@ -90,11 +89,10 @@ export class Screen {
 
   // `onShown` follows each answer of the painter. It is sent all that the page has sent before.
   #startPainter(canvas, onShown) {
-    const screen = PAGE_COPIES ? undefined : canvas.transferControlToOffscreen();
-    const painting = new Painting(new Worker('painter.js'), {
+    const screen = PAINTS_ON_PAGE ? canvas : canvas.transferControlToOffscreen();
+    const painting = new Painting(PAINTS_ON_PAGE ? new PagePainter() : new Worker('painter.js'), {
       start: { start: true, screen },
-      transfer: screen ? [screen] : [],
-      canvas: PAGE_COPIES ? canvas : undefined,
+      transfer: PAINTS_ON_PAGE ? [] : [screen],
       onShown,
       onError: (error) => this.#replace(painting, error),
       onStall: () => this.#replace(painting, new Error('painter: it stopped answering')),
@@ -113,7 +111,7 @@ export class Screen {
     if (this.#restarts.push(now) > MOST_RESTARTS) return this.#onError(error);
     console.warn(error);
     failed.close();
-    if (PAGE_COPIES) {
+    if (PAINTS_ON_PAGE) {
       this.#painting = this.#startPainter(this.canvas, () => {});
       return;
     }

@@ -1,6 +1,6 @@
-// The painter's canvases. Where the page copies what is painted, they are all kept in memory rather
-// than on the graphics processor, since the browser that needs it dies now and then inside its
-// graphics driver while it moves pictures between them.
+// The painter's canvases. Where the painter runs on the page, they are all kept in memory rather
+// than on the graphics processor, the page's own among them, since the browser that needs it dies
+// now and then while it shows a canvas kept there.
 let inMemory = false;
 
 export function keepInMemory() {

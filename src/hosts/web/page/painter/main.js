@@ -1,10 +1,10 @@
-// The worker that paints the picture. It paints each frame that it is sent as soon as it can, and
-// answers with the frame's number, and with the buffer of the frame before for the page to fill
+// The painter, which paints the picture. It paints each frame that it is sent as soon as it can,
+// and answers with the frame's number, and with the buffer of the frame before for the page to fill
 // again. All of a frame is painted in one task, so the screen never shows part of one.
 //
-// It draws on the page's canvas itself where the browser allows it. Elsewhere it paints on a
-// canvas of its own and answers with a patch for each region that it painted: where the region
-// lies, and a bitmap of it, for the page to copy onto its canvas.
+// It runs in a worker of its own (`worker.js`), which draws on the page's canvas, or on the page's
+// own thread (`page_painter.js`) where the browser dies now and then of that. Either way it takes
+// and gives the same messages.
 //
 // It also repaints the frame that it has on its own: when art arrives, when the size or the
 // language changes, and sharper once everything has come to rest.
@@ -17,7 +17,6 @@ import { loadTypeface } from '../fonts.js';
 import { Art } from './art.js';
 import { keepInMemory } from './canvases.js';
 import { Painter } from './painter.js';
-import { patchesOf } from './patches.js';
 
 // When no frame has come for this long, everything has stopped moving and can be made crisp. It is
 // longer than the wait between two steps of the slowest ambient motion in the battery saver.
@@ -32,8 +31,8 @@ const art = new Art(() => {
   repaintSoon();
 });
 let painter = null;
-// Whether the page copies what is painted.
-let copied = false;
+// Where the answers go, as `answer(message, transfer)`, and what the painter cannot recover from.
+let port = null;
 let frame = null;
 // The size to paint at next. A new size empties the canvas, and so it waits for a picture to paint.
 let size = null;
@@ -48,15 +47,10 @@ let artDue = 0;
 let artTimer = 0;
 let laterArtAsked = false;
 
-// Answers the frame owed, if any. Where the page copies what is painted, it is sent patches of
-// `regions` too, whether a frame is owed or not.
-function show(regions) {
-  const patches = copied ? patchesOf(painter.canvas, regions) : [];
-  if (!owed && patches.length === 0) return;
-  const { width, height } = painter.canvas;
-  const copy = copied && { width, height, patches };
-  const transfer = [spare, ...patches.map(({ bitmap }) => bitmap)].filter(Boolean);
-  postMessage({ painted: owed || undefined, spare, ...copy }, transfer);
+// Answers the frame owed, if any.
+function show() {
+  if (!owed) return;
+  port.answer({ painted: owed, spare }, spare ? [spare] : []);
   [owed, spare] = [0, null];
 }
 
@@ -68,18 +62,18 @@ function paint() {
   if (size) painter.resize(size);
   size = null;
   // With no frame yet, the page still hears that its message was read.
-  if (!frame) return show([]);
+  if (!frame) return show();
   const regions = painter.paint(frame, !artDue || performance.now() < artDue);
   if (!regions) {
     artDue ||= performance.now() + ART_PATIENCE_MS;
-    show([]);
+    show();
     artTimer = setTimeout(paint, artDue - performance.now());
     return;
   }
   if (!painter.lacksArt) artDue = 0;
-  show(regions);
+  show();
   clearTimeout(stillTimer);
-  stillTimer = setTimeout(() => show(painter.settle()), STILL_MS);
+  stillTimer = setTimeout(() => painter.settle(), STILL_MS);
   // Once the start is on the screen.
   if (!laterArtAsked) art.loadTheRest();
   laterArtAsked = true;
@@ -90,36 +84,48 @@ function repaintSoon() {
   if (!repaintTimer) repaintTimer = setTimeout(paint);
 }
 
-// `screen` is the page's canvas, if the worker may draw on it.
+// `screen` is the page's canvas.
 function start(screen) {
-  const canvas = screen ?? new OffscreenCanvas(1, 1);
-  copied = !screen;
-  if (copied) keepInMemory();
-  painter = new Painter(canvas, art);
+  painter = new Painter(screen, art);
+  // What the canvas shows may be the picture of a painter before it.
+  painter.forgetFrame();
   // A phone that is short of memory may empty the canvas while the page is hidden.
-  canvas.addEventListener('contextrestored', () => {
+  screen.addEventListener('contextrestored', () => {
     painter.forgetAll();
     repaintSoon();
   });
 }
 
 // A message with a number is answered with it once painted. It brings a frame, a new size or both.
-onmessage = ({ data }) => {
+function receive(data) {
   if (data.start) start(data.screen);
   if (data.art) art.setSprites(data.art);
   size = data.size ?? size;
   if (data.language) painter.setLanguage(data.language);
-  // The page's canvas was emptied, and its copy is to be made again.
-  if (data.whole) painter.forgetPicture();
   if (data.frame) [frame, spare] = [data.frame, frame?.buffer];
   if (data.number) owed = data.number;
   // A new size is painted in the task that brings it, or the screen would show the canvas empty.
   if (data.frame || data.size) paint();
   else repaintSoon();
-};
+}
 
-Promise.all([loadTypeface(fonts), art.load('street')]).then(() => {
-  ready = true;
-  postMessage({ ready });
-  paint();
-}, reportError);
+// Starts the painter, which sends its answers to `answer(message, transfer)`, sets its type in the
+// font set `fonts` and reports what it cannot recover from to `fail`. With `inMemory`, none of its
+// canvases is kept on the graphics processor. Gives the function that takes each of the page's
+// messages. There is one painter to a page: started again, it forgets what it was sent, answers to
+// the new port, and paints anew from the start message that follows, with the type and art it has.
+export function startPainter(newPort) {
+  const first = !port;
+  port = newPort;
+  if (port.inMemory) keepInMemory();
+  [frame, size, owed, spare] = [null, null, 0, null];
+  if (ready) port.answer({ ready });
+  if (!first) return receive;
+  const fail = (error) => port.fail(error);
+  Promise.all([loadTypeface(port.fonts), art.load('street')]).then(() => {
+    ready = true;
+    port.answer({ ready });
+    paint();
+  }, fail);
+  return receive;
+}
