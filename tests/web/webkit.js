@@ -2,9 +2,9 @@
 // control, on an X server of its own so that it needs no display.
 //
 // The port to Linux desktops dies now and then when a worker draws on the page's canvas, so there
-// the page copies what the painter paints. To try the painter drawing on the page's canvas, as it
-// does in WebKit elsewhere, the browser can say that it runs on a Mac, with the port's older
-// renderer, which does not die of it.
+// the painter runs on the page's own thread. To try the painter's worker drawing on the page's
+// canvas, as it does in WebKit elsewhere, the browser can say that it runs on a Mac, with the port's
+// older renderer, which does not die of it.
 
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -179,6 +179,26 @@ class Tab extends PageTab {
     for (const place of places) actions = actions.move(this.#pointAt(place)).press().release();
     await actions.perform();
     await this.frames(2);
+  }
+
+  // Taps the street some thirty times a second as events of the page's own, which the driver's
+  // mouse is too slow for, until `stopDrumming`.
+  startDrumming() {
+    return this.evaluate(() => {
+      const canvas = document.querySelector('canvas');
+      const { left, top, width, height } = canvas.getBoundingClientRect();
+      const place = { clientX: left + width / 2, clientY: top + height * 0.56 };
+      const mouse = { ...place, pointerId: 1, isPrimary: true, button: 0, bubbles: true };
+      let down = false;
+      window.drumming = setInterval(() => {
+        down = !down;
+        canvas.dispatchEvent(new PointerEvent(down ? 'pointerdown' : 'pointerup', mouse));
+      }, 16);
+    });
+  }
+
+  stopDrumming() {
+    return this.evaluate(() => clearInterval(window.drumming));
   }
 
   // The mouse stops before the button lifts, so a list does not glide on.
