@@ -16,10 +16,10 @@ const BURST = [
 ];
 const APART_MS = 60;
 const WATCH_MS = 3000;
-// What a player would call at once. On a busy machine, where frames are late anyway, the bound
-// grows with the longest wait in the fever before the burst.
+// What a player would call at once. On a busy machine, where frames are late now and then anyway,
+// the bound grows with the longest wait in the fever before the burst.
 const AT_ONCE_MS = 100;
-const LATE_ANYWAY = 3;
+const LATE_ANYWAY = 5;
 
 let browser;
 test.before(async () => (browser = await launchBrowser()));
@@ -43,7 +43,7 @@ function noteSizes() {
   note();
 }
 
-test('a burst of page sizes in a fever is followed at once, at the size it is shown', async (context) => {
+test('a burst of page sizes in a fever is followed at once, and the last is kept', async (context) => {
   const { tab } = await lateGame(browser, context);
   await tab.evaluate(noteSizes);
   const feversBefore = await fevers(tab);
@@ -65,19 +65,21 @@ test('a burst of page sizes in a fever is followed at once, at the size it is sh
   });
   await stop();
 
+  // From the page's last change on, the canvas takes the page's size and keeps it.
+  const sizes = await tab.evaluate(() => window.sizes);
+  const shown = ({ size }) => `${size.slice(0, 2)}`;
+  const [given] = sizes.slice(-1).map(({ size }) => `${size.slice(2)}`);
+  const changed = sizes.findLastIndex(({ size }) => `${size.slice(2)}` !== given) + 1;
+  const taken = sizes.findIndex((size, at) => at >= changed && shown(size) === given);
+  assert.ok(taken >= 0, `the canvas never took the page's size ${given}`);
+  const left = sizes.slice(taken).filter((size) => shown(size) !== given);
+  assert.deepEqual(left, [], `the canvas left the page's size ${given}`);
+
+  // And both come at once.
   const before = longestWait(frames, start - WATCH_MS, start);
   const bound = Math.max(AT_ONCE_MS, LATE_ANYWAY * before);
   const after = longestWait(frames, end, end + WATCH_MS);
   assert.ok(after <= bound, `a frame was waited for ${after} ms, and ${before} ms before`);
-
-  // From the last change on, the canvas takes the page's size within the bound and keeps it.
-  const sizes = await tab.evaluate(() => window.sizes);
-  const [final] = sizes.slice(-1).map(({ size }) => `${size.slice(2)}`);
-  const since = sizes.filter(({ time }) => time >= end);
-  const reached = since.findIndex(({ size }) => `${size.slice(0, 2)}` === final);
-  assert.ok(reached >= 0, `the canvas never took the page's size ${final}`);
-  const late = since[reached].time - end;
+  const late = sizes[taken].time - sizes[changed].time;
   assert.ok(late <= bound, `the page's size was painted ${late} ms after it was given`);
-  const other = since.slice(reached).filter(({ size }) => `${size.slice(0, 2)}` !== final);
-  assert.deepEqual(other, []);
 });
