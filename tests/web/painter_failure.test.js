@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import test from 'node:test';
 import { FAILURES, watchPainters } from './failing_painter.js';
 import { lateGame, longestWait } from './fever.js';
-import { launchBrowser, sleep, until } from './phone.js';
+import { launchBrowser, newPhone, sleep, until } from './phone.js';
 import { readFrames, recordFrames } from './screencast.js';
 
 const WATCH_MS = 4000;
@@ -84,4 +84,25 @@ test('a painter that keeps throwing gives way to the offer to restart, and the g
   await sleep(1000);
   assert.equal(await sent(), before, 'frames were sent behind the offer to restart');
   assert.equal(await tab.evaluate(() => window.sound.state), 'suspended');
+});
+
+// Before the page starts: its first painter is told of a language before it has a canvas.
+function failFirstPainter() {
+  const Painter = window.Worker;
+  window.Worker = class extends Painter {
+    constructor(...options) {
+      super(...options);
+      window.Worker = Painter;
+      this.postMessage({ language: 'en' });
+    }
+  };
+}
+
+test('a first painter that throws before its first picture does not hold the start', async (context) => {
+  const phone = await newPhone(browser);
+  context.after(() => phone.close());
+  await phone.context.addInitScript(failFirstPainter);
+  // It waits for the first picture.
+  const tab = await phone.open();
+  assert.equal(await tab.evaluate(() => document.querySelector('#cover')), null);
 });

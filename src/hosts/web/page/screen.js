@@ -18,6 +18,7 @@ const OLD_CANVAS_KEPT_MS = 1000;
 // throws or stops answering is replaced by a new one, which is given all that the old one had.
 export class Screen {
   #onError;
+  #painted;
   #painting;
   #art = null;
   #language = null;
@@ -33,9 +34,9 @@ export class Screen {
   constructor(canvas, onError) {
     this.canvas = canvas;
     this.#onError = onError;
-    let painted;
-    this.firstPainted = new Promise((resolve) => (painted = resolve));
-    this.#painting = this.#startPainter(canvas, painted);
+    // By whichever painter paints first, should the first one fail before it has.
+    this.firstPainted = new Promise((resolve) => (this.#painted = resolve));
+    this.#painting = this.#startPainter(canvas);
     this.#fit();
     new ResizeObserver(() => this.#fit()).observe(canvas.parentElement);
     // Zooming and moving to another display change the pixel ratio.
@@ -88,12 +89,15 @@ export class Screen {
   }
 
   // `onShown` follows each answer of the painter. It is sent all that the page has sent before.
-  #startPainter(canvas, onShown) {
+  #startPainter(canvas, onShown = () => {}) {
     const screen = PAINTS_ON_PAGE ? canvas : canvas.transferControlToOffscreen();
     const painting = new Painting(PAINTS_ON_PAGE ? new PagePainter() : new Worker('painter.js'), {
       start: { start: true, screen },
       transfer: PAINTS_ON_PAGE ? [] : [screen],
-      onShown,
+      onShown: () => {
+        this.#painted();
+        onShown();
+      },
       onError: (error) => this.#replace(painting, error),
       onStall: () => this.#replace(painting, new Error('painter: it stopped answering')),
     });
@@ -108,11 +112,11 @@ export class Screen {
     if (failed !== this.#painting) return;
     const now = performance.now();
     this.#restarts = this.#restarts.filter((time) => now - time < RESTARTS_FORGOTTEN_MS);
+    failed.close();
     if (this.#restarts.push(now) > MOST_RESTARTS) return this.#onError(error);
     console.warn(error);
-    failed.close();
     if (PAINTS_ON_PAGE) {
-      this.#painting = this.#startPainter(this.canvas, () => {});
+      this.#painting = this.#startPainter(this.canvas);
       return;
     }
     // A canvas can be handed to a worker only once, so the new painter gets a new one, over the
