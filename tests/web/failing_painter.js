@@ -1,12 +1,16 @@
 // Ways to make the page's painter fail, run in the page. They reach it through `watchPainters`,
 // which must run before the page next talks to its painter.
 
-// Keeps each painter that the page talks to, with a count of what it was sent, and the page's sound.
+// Keeps each painter that the page talks to, with a count of what it was sent and whether it said
+// that it is ready, and the page's sound.
 export function watchPainters() {
   window.painters = [];
   const post = Worker.prototype.postMessage;
   Worker.prototype.postMessage = function (...message) {
-    if (!window.painters.includes(this)) window.painters.push(this);
+    if (!window.painters.includes(this)) {
+      window.painters.push(this);
+      this.addEventListener('message', ({ data }) => (this.ready ||= data.ready));
+    }
     this.sent = (this.sent ?? 0) + 1;
     return post.apply(this, message);
   };

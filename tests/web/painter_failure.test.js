@@ -8,7 +8,8 @@ import { lateGame, longestWait } from './fever.js';
 import { launchBrowser, newPhone, sleep, until } from './phone.js';
 import { readFrames, recordFrames } from './screencast.js';
 
-const WATCH_MS = 4000;
+const WATCH_MS = 6000;
+// Or, on a busy machine, twice as long as the page took to its first picture.
 const STILL_AT_MOST_MS = 2000;
 const GRID = [10, 20];
 // The page around the canvas, which shows through a canvas that has no picture yet.
@@ -18,10 +19,10 @@ let browser;
 test.before(async () => (browser = await launchBrowser()));
 test.after(() => browser.close());
 
-// Waits until the newest painter has been sent more than its start and a few frames: one that is
-// still starting would take a newer frame before it read the failing one.
+// Waits until the newest painter is ready: one that is still starting would take a newer frame
+// before it read the failing one.
 const painting = (tab) =>
-  until(() => tab.evaluate(() => window.painters.at(-1)?.sent > 10), 'the painter paints');
+  until(() => tab.evaluate(() => window.painters.at(-1)?.ready), 'the painter is ready');
 
 const offersRestart = (tab) => tab.evaluate(() => !document.querySelector('#restart').hidden);
 
@@ -57,7 +58,8 @@ test('a painter that stops or throws is replaced, and the picture moves again', 
       await sleep(WATCH_MS);
     });
     const still = longestWait(frames, failed, failed + WATCH_MS);
-    assert.ok(still < STILL_AT_MOST_MS, `once the painter ${how}, nothing moved for ${still} ms`);
+    const allowed = Math.max(STILL_AT_MOST_MS, 2 * tab.marks.painted);
+    assert.ok(still < allowed, `once the painter ${how}, nothing moved for ${still} ms`);
     assert.equal(await offersRestart(tab), false, `the painter ${how}`);
     assert.deepEqual(await emptyFrames(tab, frames), [], `the painter ${how}`);
   }
@@ -105,4 +107,5 @@ test('a first painter that throws before its first picture does not hold the sta
   // It waits for the first picture.
   const tab = await phone.open();
   assert.equal(await tab.evaluate(() => document.querySelector('#cover')), null);
+  assert.equal(await offersRestart(tab), false);
 });

@@ -115,32 +115,56 @@ test('sizes wait like frames, and only the newest goes, with the next frame', ()
   assert.equal(painter.sent.length, 2);
 });
 
-test('a painter whose answer is overdue is reported, once', (context) => {
+// A painting whose painter is ready, with a clock that moves only when told.
+function timed(context) {
   let now = 0;
   context.mock.method(performance, 'now', () => now);
-  const { painter, show, stallCount } = painting();
-  painter.ready();
+  const link = painting();
+  link.painter.ready();
   const later = (milliseconds) => {
-    now += milliseconds;
-    context.mock.timers.tick(milliseconds);
+    for (let step = 0; step < milliseconds; step += 10) {
+      now += 10;
+      context.mock.timers.tick(10);
+    }
   };
-  // Each answer in time, however many frames go by.
-  for (let key = 1; key <= 5; key++) {
+  // The page is stopped, and its timers with it.
+  const frozen = (milliseconds) => (now += milliseconds);
+  return { ...link, later, frozen };
+}
+
+test('a painter whose answer is overdue is reported, once', (context) => {
+  const { painter, show, stallCount, later, frozen } = timed(context);
+  for (let key = 1; key <= 4; key++) {
     show(record(key));
-    later(PATIENCE_MS * 0.9);
+    later(PATIENCE_MS * 0.3);
     painter.answer();
   }
   // A page that was stopped for a while, as a phone does with one that it hides, waits again.
-  show(record(6));
-  now += PATIENCE_MS * 10;
-  context.mock.timers.tick(PATIENCE_MS);
+  show(record(5));
+  frozen(PATIENCE_MS * 10);
   later(PATIENCE_MS * 0.9);
   // Frames that wait do not put the time off.
-  show(record(7));
+  show(record(6));
   assert.equal(stallCount(), 0);
-  later(PATIENCE_MS * 0.2);
+  later(PATIENCE_MS * 1.2);
   assert.equal(stallCount(), 1);
   later(PATIENCE_MS * 5);
   assert.equal(stallCount(), 1);
-  assert.deepEqual(painter.sent.at(-1), [6]);
+  assert.deepEqual(painter.sent.at(-1), [5]);
+});
+
+test('a painter is given longer for its first answer, and after a slow one', (context) => {
+  const { painter, show, stallCount, later } = timed(context);
+  // The first answer makes every raster.
+  show(record(1));
+  later(PATIENCE_MS * 5);
+  painter.answer();
+  show(record(2));
+  later(PATIENCE_MS * 0.9);
+  painter.answer();
+  show(record(3));
+  later(PATIENCE_MS * 2);
+  assert.equal(stallCount(), 0);
+  later(PATIENCE_MS);
+  assert.equal(stallCount(), 1);
 });

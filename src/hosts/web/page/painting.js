@@ -1,8 +1,12 @@
 import { keyAt } from './painter/frame.js';
 
 // A painter that has not answered by then has stopped. Even a whole repaint at a new size takes
-// a small part of it.
+// a small part of it. On a busy device the wait grows with the slowest answer, up to a limit; the
+// first answer, which follows the start and makes every raster, is given longer.
 export const PATIENCE_MS = 1000;
+const SLOWEST_ANSWERS = 3;
+const MOST_PATIENCE_MS = 3000;
+const FIRST_PATIENCE_MS = 10_000;
 
 // The page's side of one painter, the worker that draws the picture. It paints one frame at a
 // time: one that comes meanwhile waits, and gives way to a newer one. A new size waits in the same
@@ -19,11 +23,13 @@ export class Painting {
   #keys = [];
   #sent = 0;
   #sentAt = 0;
+  #slowest = 0;
   #answered = 0;
   #held = new Float32Array(0);
   #waiting = null;
   #size = null;
   #watch = 0;
+  #watchDue = 0;
   // Making a buffer for each frame would cost more than the frame itself, so they go round.
   #spare = null;
 
@@ -74,6 +80,8 @@ export class Painting {
     this.#spare ??= data.spare;
     if (data.ready) this.#ready = true;
     if (data.painted !== this.#sent || this.#answered === this.#sent) return;
+    const took = performance.now() - this.#sentAt;
+    if (this.#answered !== 0) this.#slowest = Math.max(this.#slowest, took);
     this.#answered = data.painted;
     this.#onShown();
     if (!this.#waiting && !this.#size) return;
@@ -109,21 +117,29 @@ export class Painting {
     message.number = ++this.#sent;
     this.post(message, transfer);
     this.#sentAt = performance.now();
-    this.#watchFor(PATIENCE_MS);
+    this.#watchFor(this.#patience());
   }
 
+  // Looks again at `milliseconds` from now, or sooner if it was to already.
   #watchFor(milliseconds) {
-    if (this.#watch) return;
     const due = performance.now() + milliseconds;
+    if (this.#watch && this.#watchDue <= due) return;
+    clearTimeout(this.#watch);
+    this.#watchDue = due;
     this.#watch = setTimeout(() => {
       this.#watch = 0;
       if (!this.#busy()) return;
       const now = performance.now();
       // Far later than asked for, the page itself was stopped, and could not hear an answer.
-      if (now - due > PATIENCE_MS) this.#sentAt = now;
-      const left = this.#sentAt + PATIENCE_MS - now;
+      if (now - due > this.#patience()) this.#sentAt = now;
+      const left = this.#sentAt + this.#patience() - now;
       if (left > 0) this.#watchFor(left);
       else this.#onStall();
     }, milliseconds);
+  }
+
+  #patience() {
+    if (this.#answered === 0) return FIRST_PATIENCE_MS;
+    return Math.min(Math.max(PATIENCE_MS, this.#slowest * SLOWEST_ANSWERS), MOST_PATIENCE_MS);
   }
 }
