@@ -62,9 +62,14 @@ function run(game, screen, speaker) {
     loop.pause();
     speaker.setInBackground(true);
   };
+  // A browser may say the same twice, and going to the background again would stamp the time of
+  // leaving anew.
+  let hidden = document.hidden;
   function followVisibility() {
-    speaker.setInBackground(document.hidden);
-    if (!document.hidden) return loop.resume();
+    if (document.hidden === hidden) return;
+    hidden = document.hidden;
+    speaker.setInBackground(hidden);
+    if (!hidden) return loop.resume();
     loop.pause();
     game.goToBackground();
   }
