@@ -7,7 +7,9 @@ import { CANVAS_HEIGHT, CANVAS_WIDTH } from './painter/boxes.js';
 const { userAgent } = navigator;
 const PAINTS_ON_PAGE =
   /Linux/.test(userAgent) && /AppleWebKit/.test(userAgent) && !/Chrome|Android/.test(userAgent);
-// A painter that fails is replaced, but one that fails this often within a minute is given up on.
+// A painter that fails is replaced, but one that throws this often within a minute is given up on.
+// One that stops answering is replaced as often as it takes: a device that is only slow must never
+// be told to start again.
 const MOST_RESTARTS = 3;
 const RESTARTS_FORGOTTEN_MS = 60_000;
 // The page hears that a picture was painted before the display shows it.
@@ -99,7 +101,7 @@ export class Screen {
         onShown();
       },
       onError: (error) => this.#replace(painting, error),
-      onStall: () => this.#replace(painting, new Error('painter: it stopped answering')),
+      onStall: () => this.#replace(painting, new Error('painter: it stopped answering'), false),
     });
     if (this.#art) painting.post({ art: this.#art });
     if (this.#language) painting.post({ language: this.#language });
@@ -108,12 +110,12 @@ export class Screen {
     return painting;
   }
 
-  #replace(failed, error) {
+  #replace(failed, error, threw = true) {
     if (failed !== this.#painting) return;
     const now = performance.now();
     this.#restarts = this.#restarts.filter((time) => now - time < RESTARTS_FORGOTTEN_MS);
     failed.close();
-    if (this.#restarts.push(now) > MOST_RESTARTS) return this.#onError(error);
+    if (threw && this.#restarts.push(now) > MOST_RESTARTS) return this.#onError(error);
     console.warn(error);
     if (PAINTS_ON_PAGE) {
       this.#painting = this.#startPainter(this.canvas);
