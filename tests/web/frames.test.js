@@ -37,22 +37,28 @@ function showsFever({ cells }) {
 }
 
 // Waits until the newest of the frames `shown` so far does, or does not, show a fever. `place` is
-// where the canvas is on the page, and `reader` a page that decodes frames.
+// where the canvas is on the page, and `reader` a page that decodes frames. No fever here lasts
+// much more than half a minute.
 function untilFever(fever, { reader, place, shown }) {
-  return until(async () => {
-    const [newest] = await readFrames(reader, shown.slice(-1), place, GRID, RIBBON_ACROSS);
-    return newest && showsFever(newest) === fever;
-  }, `a fever ${fever ? 'shows' : 'ends'}`);
+  const what = `a fever ${fever ? 'shows' : 'ends'}`;
+  return until(
+    async () => {
+      const [newest] = await readFrames(reader, shown.slice(-1), place, GRID, RIBBON_ACROSS);
+      return newest && showsFever(newest) === fever;
+    },
+    what,
+    60_000,
+  );
 }
 
-// Taps the street until a fever begins, and waits for the picture to show it. The taps that come
-// before the game has stored it keep the fever up for a few seconds, and a fever so short ends
-// within half a minute.
-async function beginFever(tab, watch) {
+// Taps the street until a fever begins, then `strikes` more times, which keep it up for longer
+// however slowly they come, and waits for the picture to show it.
+async function beginFever(tab, watch, strikes = 0) {
   const before = await fevers(tab);
   const stop = drum(tab);
   await feverBegun(tab, before);
   await stop();
+  for (let struck = 0; struck < strikes; struck++) await strike(tab);
   await untilFever(true, watch);
 }
 
@@ -122,7 +128,7 @@ test('every frame shown is whole as rays come and go, in a fever and over it', a
     await tab.page.evaluate(() => history.back());
     await sleep(1500);
     // The same, opened and closed in a fever, which outlasts the panel and then ends.
-    await beginFever(tab, watch);
+    await beginFever(tab, watch, 20);
     await tab.tap(drovik);
     await sleep(1500);
     await tab.page.evaluate(() => history.back());

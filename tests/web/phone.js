@@ -15,8 +15,8 @@ export const CONTENT_FAULT = /^drovik: /;
 export const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 
 // Waits for `probe` to give something true. The patience only matters when a test is failing.
-export async function until(probe, what) {
-  for (const end = Date.now() + 30_000; Date.now() < end; await sleep(50)) {
+export async function until(probe, what, patience = 30_000) {
+  for (const end = Date.now() + patience; Date.now() < end; await sleep(50)) {
     const found = await probe();
     if (found) return found;
   }
