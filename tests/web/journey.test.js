@@ -202,6 +202,32 @@ journey('a second tab keeps nothing', withGold(100), async (phone) => {
   await until(async () => (await readSave(second)) !== saved, 'the remaining tab saves');
 });
 
+// A tab may be killed at any moment, well before the game's first periodic save: what it had
+// committed must then hold when it left, within the second between two stamps.
+journey('a killed tab has stamped when it left', [], async (phone) => {
+  const tab = await phone.open();
+  await sleep(4000);
+  const killed = Date.now();
+  // The page never answers its order to crash.
+  tab.session.send('Page.crash').catch(() => {});
+  await tab.page.waitForEvent('crash');
+
+  // Read without starting a game, which would stamp them anew.
+  const { origins } = await phone.context.storageState();
+  const saved = origins.flatMap(({ localStorage }) => localStorage);
+  const rows = JSON.parse(saved.find(({ name }) => name === 'drovik.save')?.value ?? '[]');
+  // 12/17/2026 23:51:25, by the device's clock
+  const stamps = ['ExitTime', 'lastConnectTime'].map((name) => {
+    const text = rows.find(([, key]) => key === name)?.[3];
+    const [month, day, year, hour, minute, second] = text?.match(/\d+/g).map(Number) ?? [];
+    return [name, text && new Date(year, month - 1, day, hour, minute, second).getTime()];
+  });
+  for (const [name, stamp] of stamps) {
+    const age = stamp ? `${killed - stamp} ms old` : 'absent';
+    assert.ok(stamp > killed - 3000 && stamp <= killed, `${name} is ${age}`);
+  }
+});
+
 journey('asks the time server that the settings name', [], async (phone) => {
   const clock = 'https://clock.example/';
   await phone.context.route('**/settings.json', (route) =>
