@@ -71,7 +71,27 @@ function reportBusy(what, busy, most, pageMost) {
   );
 }
 
-// Counts the frames that the browser puts on the screen, while fingers keep the fever up.
+// Where the painter's time goes in each frame that it paints, as a trace of it names the parts.
+const PAINTER_PARTS = [
+  ['the canvas making its pixels', 'OffscreenCanvasRenderingContext2D::FinalizeFrame'],
+  ["the painter's own code", 'FunctionCall'],
+  ['handing it to the compositor', 'Canvas2DResourceProvider::ProduceCanvasResource'],
+];
+
+// In milliseconds a frame, each of PAINTER_PARTS on the painter's thread.
+function painterParts(traceEvents) {
+  const painter = traceEvents.find(
+    ({ name, args }) => name === 'thread_name' && /^DedicatedWorker/.test(args.name),
+  );
+  const own = traceEvents.filter(({ pid, tid }) => pid === painter?.pid && tid === painter?.tid);
+  const total = (part) =>
+    own.filter(({ name }) => name === part).reduce((sum, { dur = 0 }) => sum + dur, 0) / 1000;
+  const frames = own.filter(({ name }) => name === PAINTER_PARTS[0][1]).length;
+  return PAINTER_PARTS.map(([what, part]) => [what, total(part) / frames]);
+}
+
+// Counts the frames that the browser puts on the screen, while fingers keep the fever up, and
+// gives where the painter's time goes.
 async function measureFrameRate(browser, tab) {
   const drum = async (seconds) => {
     for (const end = Date.now() + seconds * 1000; Date.now() < end; await sleep(100)) {
@@ -80,13 +100,14 @@ async function measureFrameRate(browser, tab) {
     }
   };
   await drum(WATCH_SECONDS);
-  await browser.startTracing(tab.page, { categories: ['viz'] });
+  await browser.startTracing(tab.page, { categories: ['viz', 'blink', 'devtools.timeline'] });
   await drum(WATCH_SECONDS);
   const { traceEvents } = JSON.parse(await browser.stopTracing());
   const times = traceEvents
     .filter(({ name }) => name === 'Display::DrawAndSwap')
     .map(({ ts }) => ts);
-  return (times.length - 1) / ((Math.max(...times) - Math.min(...times)) / 1e6);
+  const rate = (times.length - 1) / ((Math.max(...times) - Math.min(...times)) / 1e6);
+  return { rate, parts: painterParts(traceEvents) };
 }
 
 async function play(browser, rows, work) {
@@ -136,7 +157,7 @@ await play(browser, LATE_GAME, async (tab, desktop) => {
   await desktop.tapWith(tab, NOTICE);
   // One painter paints each whole frame, which in software takes longer than a sixtieth of a
   // second: this is what it reaches.
-  const rate = await measureFrameRate(browser, tab);
+  const { rate, parts } = await measureFrameRate(browser, tab);
   report(
     'frames shown in a late game, in fever',
     rate.toFixed(1),
@@ -144,5 +165,7 @@ await play(browser, LATE_GAME, async (tab, desktop) => {
     'at least 44',
     Math.round(rate) >= 44,
   );
+  for (const [what, milliseconds] of parts)
+    report(`  of a frame painted, ${what}`, milliseconds.toFixed(1), 'ms');
 });
 await browser.close();
