@@ -15,6 +15,7 @@ class Probe final : public Component {
   explicit Probe(std::string& log) : log_(log) {}
 
   std::function<void()> on_create;
+  std::function<void()> on_start;
   std::function<void()> on_disable;
   bool logs_frames = false;
 
@@ -29,7 +30,10 @@ class Probe final : public Component {
     if (on_create) on_create();
   }
   void OnEnable() override { Note("enable"); }
-  void OnStart() override { Note("start"); }
+  void OnStart() override {
+    Note("start");
+    if (on_start) on_start();
+  }
   void OnPhysics() override { NoteFrame("physics"); }
   void OnFrame() override { NoteFrame("frame"); }
   void OnLateFrame() override { NoteFrame("late"); }

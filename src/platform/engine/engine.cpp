@@ -16,7 +16,7 @@ Engine* current = nullptr;
 
 }  // namespace
 
-Engine::Engine(const Ports& ports, Template build_scene)
+Engine::Engine(const Ports& ports, Template build_scene, Loading loading)
     : ports_(ports),
       build_scene_(std::move(build_scene)),
       preferences_(ports.storage),
@@ -24,7 +24,12 @@ Engine::Engine(const Ports& ports, Template build_scene)
       localization_(ports.assets, ports.display),
       scheduler_(time_) {
   current = this;
-  LoadScene();
+  ClearForLoad();
+  if (loading == Loading::kAtOnce) {
+    scene_.Load(build_scene_);
+  } else {
+    scene_.BeginLoad(build_scene_);
+  }
 }
 
 Engine::~Engine() {
@@ -37,7 +42,7 @@ Engine& Engine::Current() {
   return *current;
 }
 
-void Engine::LoadScene() {
+void Engine::ClearForLoad() {
   input_.CancelAll();
   scene_.Unload();
   scheduler_.Clear();
@@ -45,6 +50,10 @@ void Engine::LoadScene() {
   resources_ = {};
   reload_requested_ = false;
   time_.MarkSceneLoad();
+}
+
+void Engine::LoadScene() {
+  ClearForLoad();
   scene_.Load(build_scene_);
 }
 

@@ -24,14 +24,21 @@ namespace drovik {
 // Only one exists at a time; the game reaches it through the functions of services.h.
 class Engine final {
  public:
-  // Loads the stores, then the scene: `build_scene` fills its root, now and on every reload.
-  Engine(const Ports& ports, Template build_scene);
+  // How the first load of the scene is run. A reload always runs at once, inside a frame.
+  enum class Loading { kAtOnce, kInPieces };
+
+  // Loads the stores, then the scene: `build_scene` fills its root, now and on every reload. In
+  // pieces, only the build itself runs now; the host then calls ContinueLoad until it gives true,
+  // and runs no frame before.
+  Engine(const Ports& ports, Template build_scene, Loading loading = Loading::kAtOnce);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
   static Engine& Current();
 
+  // Runs one piece of a load in pieces; true once the scene is whole and started.
+  bool ContinueLoad() { return scene_.ContinueLoad(); }
   // `elapsed` is the real time since the last frame, in seconds.
   void Frame(double elapsed);
   // Replaces the contents of `list` with the picture of the last frame.
@@ -66,6 +73,7 @@ class Engine final {
   std::any& run_state(const void* key) { return run_state_[key]; }
 
  private:
+  void ClearForLoad();
   void LoadScene();
 
   Ports ports_;

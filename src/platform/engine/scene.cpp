@@ -1,6 +1,7 @@
 #include "platform/engine/scene.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <typeinfo>
 
@@ -39,11 +40,43 @@ void DrawTree(const Object& object, Pen pen, DrawList& list) {
 }  // namespace
 
 void Scene::Load(const Template& build) {
+  BeginLoad(build);
+  while (!ContinueLoad()) {
+  }
+}
+
+void Scene::BeginLoad(const Template& build) {
   root_.reset(new Object("Scene", nullptr));
   root_->position = kCanvas.middle();
   root_->size = kCanvas.size();
-  Build(*root_, build);
-  RunStarts();
+  // The build stays under way until its last step, so that nothing comes to life before.
+  ++builds_under_way_;
+  building_ = true;
+  build(*root_);
+}
+
+bool Scene::ContinueLoad() {
+  if (!build_steps_.empty()) {
+    RunNextBuildStep();
+    return false;
+  }
+  if (std::exchange(building_, false)) --builds_under_way_;
+  // As in RunStarts, what a round of start steps adds is created once the round is over.
+  if (next_start_ == starting_.size()) {
+    if (next_creation_ == creating_.size() && !newcomers_.empty()) {
+      creating_ = TakeNewcomers();
+      next_creation_ = 0;
+    }
+    if (next_creation_ < creating_.size()) {
+      creating_[next_creation_++]->Sync();
+      return false;
+    }
+    if (unstarted_.empty()) return true;
+    starting_ = std::exchange(unstarted_, {});
+    next_start_ = 0;
+  }
+  StartIfDue(starting_[next_start_++]);
+  return false;
 }
 
 void Scene::Unload() {
@@ -55,30 +88,53 @@ void Scene::Unload() {
   unstarted_.clear();
   stepping_ = {};
   doomed_.clear();
+  build_steps_.clear();
+  building_ = false;
+  creating_.clear();
+  next_creation_ = 0;
+  starting_.clear();
+  next_start_ = 0;
 }
 
 void Scene::Build(Object& object, const Template& build) {
   ++builds_under_way_;
   build(object);
+  // Only a scene's load spreads the steps that its build queues.
+  while (!building_ && !build_steps_.empty()) RunNextBuildStep();
   if (--builds_under_way_ == 0) AdmitNewcomers();
+}
+
+void Scene::RunNextBuildStep() {
+  const std::function<void()> step = std::move(build_steps_.front());
+  build_steps_.pop_front();
+  // What a step queues comes right after it, as if the step had run it at its end.
+  std::deque<std::function<void()>> later = std::exchange(build_steps_, {});
+  step();
+  std::ranges::move(later, std::back_inserter(build_steps_));
 }
 
 void Scene::AddNewcomer(Component& component, std::vector<const WireEnd*> wires) {
   newcomers_.push_back({component, std::move(wires)});
 }
 
+// Gives the components added since the last call, in the order of their creation steps. All of
+// them are complete before any is created, since a creation step may show another.
+std::vector<Component*> Scene::TakeNewcomers() {
+  std::vector<Component*> batch;
+  for (const Newcomer& newcomer : std::exchange(newcomers_, {})) {
+    if (!newcomer.component) continue;
+    ReportUnwired(*newcomer.component, newcomer.wires);
+    newcomer.component->complete_ = true;
+    batch.push_back(newcomer.component.get());
+  }
+  std::ranges::stable_sort(batch, {}, &Component::creation_order_);
+  return batch;
+}
+
 void Scene::AdmitNewcomers() {
   // Creation steps may add components in their turn.
   while (!newcomers_.empty()) {
-    std::vector<Component*> batch;
-    for (const Newcomer& newcomer : std::exchange(newcomers_, {})) {
-      if (!newcomer.component) continue;
-      ReportUnwired(*newcomer.component, newcomer.wires);
-      newcomer.component->complete_ = true;
-      batch.push_back(newcomer.component.get());
-    }
-    std::ranges::stable_sort(batch, {}, &Component::creation_order_);
-    for (Component* component : batch) component->Sync();
+    for (Component* component : TakeNewcomers()) component->Sync();
   }
 }
 
@@ -92,11 +148,13 @@ void Scene::Enlist(Component& component) {
 
 void Scene::RunStarts() {
   for (AdmitNewcomers(); !unstarted_.empty(); AdmitNewcomers()) {
-    for (const Ref<Component>& component : std::exchange(unstarted_, {})) {
-      if (component && component->active_ && !std::exchange(component->started_, true)) {
-        component->OnStart();
-      }
-    }
+    for (const Ref<Component>& component : std::exchange(unstarted_, {})) StartIfDue(component);
+  }
+}
+
+void Scene::StartIfDue(const Ref<Component>& component) {
+  if (component && component->active_ && !std::exchange(component->started_, true)) {
+    component->OnStart();
   }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +20,15 @@ class Scene final {
 
   // Runs `build`, then every creation step, then every start step.
   void Load(const Template& build);
+  // The same load in pieces, for a host that must keep answering meanwhile. BeginLoad runs `build`;
+  // each ContinueLoad then runs one step that the build queued, one creation step or one start
+  // step, in the order that Load runs them, and gives true once the scene is whole and started.
+  // No frame may run before that.
+  void BeginLoad(const Template& build);
+  bool ContinueLoad();
+  // For a scene's build: `step` runs after the build, or after the step that queues it, and before
+  // anything in the scene comes to life.
+  void AddBuildStep(std::function<void()> step) { build_steps_.push_back(std::move(step)); }
   void Unload();
   // Runs `build` on `object`; what it adds comes to life when the outermost build ends.
   void Build(Object& object, const Template& build);
@@ -43,7 +55,10 @@ class Scene final {
     std::vector<const WireEnd*> wires;
   };
 
+  void RunNextBuildStep();
+  std::vector<Component*> TakeNewcomers();
   void AdmitNewcomers();
+  static void StartIfDue(const Ref<Component>& component);
   void Run(Component::Step step, Hook hook);
   void Notify(Hook hook);
   static void RunDestroySteps(Object& object);
@@ -54,6 +69,14 @@ class Scene final {
   std::vector<Ref<Component>> unstarted_;
   std::array<std::vector<Ref<Component>>, Component::kStepCount> stepping_;
   std::vector<Ref<Object>> doomed_;
+
+  // A load in pieces: what is left of it.
+  std::deque<std::function<void()>> build_steps_;
+  bool building_ = false;
+  std::vector<Component*> creating_;
+  std::size_t next_creation_ = 0;
+  std::vector<Ref<Component>> starting_;
+  std::size_t next_start_ = 0;
 };
 
 }  // namespace drovik

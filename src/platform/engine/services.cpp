@@ -60,6 +60,10 @@ Resources& SceneResources() {
   return Engine::Current().resources();
 }
 
+void AddBuildStep(std::function<void()> step) {
+  Engine::Current().scene().AddBuildStep(std::move(step));
+}
+
 void ReloadScene() {
   Engine::Current().RequestReload();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,6 +40,10 @@ bool BackPressed();
 
 Object& SceneRoot();
 Resources& SceneResources();
+// For the scene's build: `step` builds more of it as a step of its own, which a host may run apart
+// from the others to keep answering. It runs at the end of the build or of the step that queues
+// it, before anything comes to life.
+void AddBuildStep(std::function<void()> step);
 // Both happen at the end of the frame.
 void ReloadScene();
 void QuitGame();
