@@ -1,5 +1,8 @@
 #include "screens/scene.h"
 
+#include <memory>
+
+#include "platform/engine/services.h"
 #include "screens/core/shell.h"
 #include "screens/core/state_screens.h"
 #include "screens/core/windows.h"
@@ -14,40 +17,47 @@
 #include "screens/tapping/tapping.h"
 
 namespace drovik {
+namespace {
 
-void BuildScene(Object& root) {
-  Stage stage(root);
+void BuildStage(Object& root) {
+  const auto stage = std::make_shared<Stage>(root);
 
-  // The registry and the managers come first, since every screen is wired to them.
-  BuildRegistry(stage);
-
-  // The shell.
-  BuildShell(stage);
+  // The registry and the managers come first, since every screen is wired to them. Each builder
+  // is a step of its own.
+  stage->Then(BuildRegistry);
+  stage->Then(BuildShell);
 
   // The street and tapping.
-  BuildStreet(stage);
-  BuildTapping(stage);
-  BuildOfflineReward(stage);
-  BuildDebugPanel(stage);
+  stage->Then(BuildStreet);
+  stage->Then(BuildTapping);
+  stage->Then(BuildOfflineReward);
+  stage->Then(BuildDebugPanel);
 
   // Income sources.
-  BuildIncome(stage);
-  GatherFeverFigures(stage);
+  stage->Then(BuildIncome);
+  stage->Then(GatherFeverFigures);
 
   // Collections.
-  BuildCollections(stage);
+  stage->Then(BuildCollections);
 
   // Events.
-  BuildEvents(stage);
+  stage->Then(BuildEvents);
 
   // Services.
-  BuildServices(stage);
+  stage->Then(BuildServices);
 
   // The side games.
-  BuildDungeon(stage);
-  BuildRemodeling(stage);
+  stage->Then(BuildDungeon);
+  stage->Then(BuildRemodeling);
 
-  StackWindows(stage);
+  stage->Then(StackWindows);
+}
+
+}  // namespace
+
+void BuildScene(Object& root) {
+  // Even the stage is a step, so that a host can answer before any of it is built.
+  AddBuildStep([&root] { BuildStage(root); });
 }
 
 }  // namespace drovik

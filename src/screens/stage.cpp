@@ -1,6 +1,7 @@
 #include "screens/stage.h"
 
 #include "core/ui/main_menu_entry.h"
+#include "platform/engine/services.h"
 #include "platform/engine/store.h"
 #include "screens/kit/basics.h"
 
@@ -47,6 +48,10 @@ Stage::Stage(Object& root)
         &kit::AddHidden(category_popup, Key("Panel", entry++),
                         Rect::FromEdges(-kPanelWidth / 2, kMenuBand.top(), kPanelWidth / 2, top));
   }
+}
+
+void Stage::Then(std::function<void(Stage&)> build) {
+  AddBuildStep([stage = shared_from_this(), build = std::move(build)] { build(*stage); });
 }
 
 }  // namespace drovik

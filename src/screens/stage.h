@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <memory>
 
 #include "core/ui/main_menu_entry.h"
 #include "platform/engine/object.h"
@@ -9,8 +11,12 @@ namespace drovik {
 
 // The empty layers of the one scene, from back to front, for each feature to build on. All of them
 // lie in the middle of the screen, so places within them are the same as on the screen.
-struct Stage {
+struct Stage : std::enable_shared_from_this<Stage> {
   explicit Stage(Object& root);
+
+  // Runs `build` as a step of its own once the present one ends, so that the host can spread the
+  // load of the scene. The stage lives until the last such step has run.
+  void Then(std::function<void(Stage&)> build);
 
   Object& managers;  // components that have nothing to show
 

@@ -24,12 +24,13 @@ void BuildShell(Stage& stage) {
   stage.managers.Add<ScreenController>().pos_Ys = {stage.header, stage.hud};
   BuildSounds(stage);
 
-  BuildWindows(stage);
-  BuildOptions(stage);
-  RegisterLeavingPopups();
-  BuildCategoryPopup(stage);
-  BuildShop(stage);
-  BuildMenuBar(stage);
+  // Each a step of its own, for the host to spread.
+  stage.Then(BuildWindows);
+  stage.Then(BuildOptions);
+  stage.Then([](Stage&) { RegisterLeavingPopups(); });
+  stage.Then(BuildCategoryPopup);
+  stage.Then(BuildShop);
+  stage.Then(BuildMenuBar);
 }
 
 }  // namespace drovik

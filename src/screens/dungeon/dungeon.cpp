@@ -24,14 +24,16 @@ void BuildDungeon(Stage& stage) {
   match_window.tag = PlayDungeons::kTag;
   auto& matches = match_window.Add<PlayDungeons>();
 
-  dungeon::BuildMatches(matches, lobby, sounds);
-  dungeon::BuildLobby(lobby, matches, sounds);
   lobby.comic = BuildDungeonComic;
 
   Game().mainMenu->DungeonLobby = lobby_window;
   Messages& messages = *stage.windows.Get<Messages>();
   messages._dungeonLobby = lobby;
   messages._playDungeons = matches;
+
+  // Each screen is a step of its own, for the host to spread.
+  stage.Then([&matches, &lobby, sounds](Stage&) { dungeon::BuildMatches(matches, lobby, sounds); });
+  stage.Then([&matches, &lobby, sounds](Stage&) { dungeon::BuildLobby(lobby, matches, sounds); });
 }
 
 }  // namespace drovik

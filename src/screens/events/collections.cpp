@@ -11,13 +11,9 @@
 #include "screens/stage.h"
 
 namespace drovik {
+namespace {
 
-void BuildCollections(Stage& stage) {
-  RegisterStories();
-  BuildAlbum(PanelOf(stage, eMainMenu::b_Card));
-  BuildAntiques(PanelOf(stage, eMainMenu::m_AntiqueJar), stage.windows,
-                *stage.managers.Get<NoticeController>());
-
+void BuildInventoryAndAchievements(Stage& stage) {
   Resources& resources = SceneResources();
   resources.Register(PrefebList::Path(PrefebList::Inventory), BuildInventory);
   resources.Register(PrefebList::Path(PrefebList::Achievement), BuildAchievementBoard);
@@ -25,6 +21,19 @@ void BuildCollections(Stage& stage) {
 
   Game().achievementNotify = stage.managers.Add<AchievementNotify>();
   Game().achievementNotify->newMark = AddMenuMark(stage, eMainMenu::b_Achievement);
+}
+
+}  // namespace
+
+void BuildCollections(Stage& stage) {
+  RegisterStories();
+  // The album and the antiques are each a step of its own, for the host to spread.
+  stage.Then([](Stage& later) { BuildAlbum(PanelOf(later, eMainMenu::b_Card)); });
+  stage.Then([](Stage& later) {
+    BuildAntiques(PanelOf(later, eMainMenu::m_AntiqueJar), later.windows,
+                  *later.managers.Get<NoticeController>());
+  });
+  stage.Then(BuildInventoryAndAchievements);
 }
 
 }  // namespace drovik

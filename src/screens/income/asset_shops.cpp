@@ -201,10 +201,11 @@ void BuildCompanies(Stage& stage, TotalAsset& assets) {
 }  // namespace
 
 void BuildAssetShops(Stage& stage, TotalAsset& assets) {
-  BuildBuildings(stage, assets);
-  BuildPictures(stage, assets);
-  BuildPremiumWorkers(stage, assets);
-  BuildCompanies(stage, assets);
+  // Each a step of its own, for the host to spread.
+  stage.Then([&assets](Stage& later) { BuildBuildings(later, assets); });
+  stage.Then([&assets](Stage& later) { BuildPictures(later, assets); });
+  stage.Then([&assets](Stage& later) { BuildPremiumWorkers(later, assets); });
+  stage.Then([&assets](Stage& later) { BuildCompanies(later, assets); });
 }
 
 }  // namespace drovik

@@ -29,12 +29,12 @@ void BuildIncome(Stage& stage) {
     current->currentTxt = suffix;
   }
 
-  // Planets hang behind the cities.
-  BuildPlanets(stage, assets);
-  BuildCities(stage, assets);
-  BuildAssetShops(stage, assets);
-  BuildWorkers(stage, assets);
-  BuildTraining(stage);
+  // Planets hang behind the cities. Each is a step of its own, for the host to spread.
+  stage.Then([&assets](Stage& later) { BuildPlanets(later, assets); });
+  stage.Then([&assets](Stage& later) { BuildCities(later, assets); });
+  stage.Then([&assets](Stage& later) { BuildAssetShops(later, assets); });
+  stage.Then([&assets](Stage& later) { BuildWorkers(later, assets); });
+  stage.Then(BuildTraining);
 }
 
 }  // namespace drovik

@@ -73,8 +73,9 @@ void BuildRemodeling(Stage& stage) {
   steps.img_step = clicker._landPanel->iconSprite_step;
   clicker.FollowTicker(*Game().cooltimeMgr);
 
-  BuildStepList(steps);
-  BuildClickerScreen(clicker);
+  // Each a step of its own, for the host to spread.
+  stage.Then([&steps](Stage&) { BuildStepList(steps); });
+  stage.Then([&clicker](Stage&) { BuildClickerScreen(clicker); });
 }
 
 }  // namespace drovik
