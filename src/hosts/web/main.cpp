@@ -38,7 +38,8 @@ struct WebHost {
   LocalGamesService games{records, device};
   BrowserAnalytics analytics;
   Engine engine{{display, assets, audio, storage, web, device, games, analytics, settings},
-                BuildScene};
+                BuildScene,
+                Engine::Loading::kInPieces};
   DrawList picture;
   FramePacer pacer;
 };
@@ -47,8 +48,14 @@ WebHost* host = nullptr;
 
 }  // namespace
 
+// The page then calls continueStart until it gives true, and runs no frame before.
 PAGE_EXPORT("start") void StartGame() {
   host = new WebHost;
+}
+
+// Each call is a small piece of the scene's load, so that the page can answer between them.
+PAGE_EXPORT("continueStart") bool ContinueStart() {
+  return host->engine.ContinueLoad();
 }
 
 // Gives the number of frames a second that the game now wants, or 0 once it has quit.

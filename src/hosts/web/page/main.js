@@ -84,6 +84,31 @@ function run(game, screen, speaker) {
   return loop;
 }
 
+// A task longer than this keeps the page from answering a touch in time.
+const SLICE_MS = 8;
+
+// Gives the page a turn: to draw, and to answer what a player does.
+function yieldToPage() {
+  if (globalThis.scheduler?.yield) return scheduler.yield();
+  // A timer waits at least 4 ms once timers nest, and a message does not.
+  return new Promise((resume) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = resume;
+    channel.port2.postMessage(null);
+  });
+}
+
+// Loading the scene is the most work of the start, so it goes in slices of small pieces, and the
+// first frame waits for a task of its own.
+async function buildScene(game) {
+  for (let whole = false; !whole; await yieldToPage()) {
+    const end = performance.now() + SLICE_MS;
+    do {
+      whole = game.continueStart();
+    } while (!whole && performance.now() < end);
+  }
+}
+
 // Receiving the downloads keeps the main thread busy, so the cover is painted before they start.
 function coverPainted() {
   return new Promise((painted) => {
@@ -124,9 +149,7 @@ async function start() {
   memory.attach(game);
   game._initialize();
   game.start();
-  // Starting is the longest task of all; the first frame waits for a task of its own, so that the
-  // page can answer between the two.
-  await new Promise((resolve) => setTimeout(resolve));
+  await buildScene(game);
 
   const loop = run(game, screen, speaker);
   forwardInput(screen, game, () => loop.hurry());
