@@ -63,8 +63,7 @@ function paint() {
   size = null;
   // With no frame yet, the page still hears that its message was read.
   if (!frame) return show();
-  const regions = painter.paint(frame, !artDue || performance.now() < artDue);
-  if (!regions) {
+  if (!painter.paint(frame, !artDue || performance.now() < artDue)) {
     artDue ||= performance.now() + ART_PATIENCE_MS;
     show();
     artTimer = setTimeout(paint, artDue - performance.now());

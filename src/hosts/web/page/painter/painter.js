@@ -93,23 +93,24 @@ export class Painter {
     return this.#lacksArt;
   }
 
-  // The regions of the canvas that changed, in whole pixels. A frame that shows sprites that have
-  // yet to arrive is painted without them, unless the canvas has a picture to keep meanwhile and
-  // `mayWaitForArt` is true: then nothing is painted, and it gives null.
+  // Whether the frame was painted. A frame that shows sprites that have yet to arrive is painted
+  // without them, unless the canvas has a picture to keep meanwhile and `mayWaitForArt` is true:
+  // then nothing is painted.
   paint(frame, mayWaitForArt = false) {
     const { items, byKey, lacksArt } = this.#read(frame);
-    if (lacksArt && mayWaitForArt && !this.#emptied) return null;
+    if (lacksArt && mayWaitForArt && !this.#emptied) return false;
     for (const item of items) item.age++;
     this.#byKey = byKey;
     forEachChange(this.#items, items, (item) => addRegion(this.#damaged, item.bounds));
     this.#items = items;
     [this.#emptied, this.#lacksArt] = [false, lacksArt];
-    return this.#repaint(FRAMES_TO_REST);
+    this.#repaint(FRAMES_TO_REST);
+    return true;
   }
 
-  // Treats everything as at rest. The regions of the canvas that changed.
+  // Treats everything as at rest.
   settle() {
-    return this.#items.length > 0 ? this.#repaint(0) : [];
+    if (this.#items.length > 0) this.#repaint(0);
   }
 
   #read(frame) {
@@ -153,7 +154,6 @@ export class Painter {
     this.#damaged = [];
     this.#rasters.trim(areaOf(whole), this.#items);
     this.#rasters.lendNearest(false);
-    return painted;
   }
 
   #paintRegion(region) {
