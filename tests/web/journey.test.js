@@ -108,7 +108,7 @@ journey(
   },
 );
 
-journey('sounds from the first touch, and rests while hidden', [], async (phone, desktop) => {
+journey('sounds from the first touch, rests when silent or hidden', [], async (phone, desktop) => {
   await phone.context.addInitScript(() => {
     const { start } = AudioBufferSourceNode.prototype;
     AudioBufferSourceNode.prototype.start = function () {
@@ -122,6 +122,9 @@ journey('sounds from the first touch, and rests while hidden', [], async (phone,
       async () => (await tab.page.evaluate(() => window.sounding?.state)) === state,
       `sound is ${state}`,
     );
+  await tab.tap(STREET);
+  await expectSound('running');
+  await expectSound('suspended');
   await tab.tap(STREET);
   await expectSound('running');
   await desktop.clearStreetWith(tab);

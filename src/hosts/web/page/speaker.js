@@ -6,6 +6,9 @@ const MOST_VOICES = 32;
 const MOST_TUNES = 2;
 
 const isTune = (clip) => clip.startsWith('music/');
+// A running context keeps the device's sound busy even in silence, so it rests after this long
+// with nothing to play. A touch wakes it, ahead of the sound that answers it.
+const QUIET_MS = 2000;
 
 // Plays clips. A browser allows no sound before the first touch: until then effects are dropped,
 // and loops wait. The effects come in one bundle, and each tune as a file of its own.
@@ -17,6 +20,7 @@ export class Speaker {
   #decoded = new Map();
   #voices = new Map();
   #lastVoice = NO_VOICE;
+  #quiet = 0;
 
   constructor(clips) {
     this.#clips = new Set(clips);
@@ -37,7 +41,7 @@ export class Speaker {
   setInBackground(inBackground) {
     this.#inBackground = inBackground;
     if (inBackground) this.#context?.suspend();
-    else this.#context?.resume();
+    else this.#resume();
   }
 
   has(clip) {
@@ -49,7 +53,10 @@ export class Speaker {
     if (!this.has(clip) || !(room || loop)) return NO_VOICE;
     const id = ++this.#lastVoice;
     this.#voices.set(id, { clip, volume, pitch, loop, paused: false });
-    if (this.#context) this.#start(id);
+    if (this.#context) {
+      this.#resume();
+      this.#start(id);
+    }
     return id;
   }
 
@@ -79,7 +86,20 @@ export class Speaker {
       this.#context = new AudioContext();
       for (const id of this.#voices.keys()) this.#start(id);
     }
+    this.#resume();
+  }
+
+  #resume() {
+    if (this.#inBackground || !this.#context) return;
     if (this.#context.state !== 'running') this.#context.resume();
+    this.#restWhenQuiet();
+  }
+
+  #restWhenQuiet() {
+    clearTimeout(this.#quiet);
+    this.#quiet = setTimeout(() => {
+      if (this.#voices.size === 0 && !this.#inBackground) this.#context.suspend();
+    }, QUIET_MS);
   }
 
   async #start(id) {
@@ -93,6 +113,7 @@ export class Speaker {
     voice.source.onended = () => {
       voice.gain.disconnect();
       this.#voices.delete(id);
+      this.#restWhenQuiet();
     };
     this.adjust(id, {});
     voice.source.start();
