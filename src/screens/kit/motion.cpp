@@ -13,6 +13,9 @@ namespace {
 
 constexpr float kSpringSeconds = 0.22f;
 constexpr float kSpringFrom = 0.8f;
+// The most that a bob may move in one of the slowest steps, at its quickest, to keep to them:
+// about what the breathing moves the top of a figure.
+constexpr float kSmoothStep = 3;
 
 }  // namespace
 
@@ -28,9 +31,17 @@ void SpringUp::OnLateFrame() {
   object().scale = {scale, scale};
 }
 
+Bob::Bob(float height, float seconds, float phase)
+    : height_(height), seconds_(seconds), phase_(phase) {
+  constexpr float kSlowSteps = GameTime::kAmbientStepsPerSecond / 2.0f;
+  const float quickest = 2 * std::numbers::pi_v<float> * height / seconds;
+  slow_ = quickest / kSlowSteps <= kSmoothStep;
+}
+
 void Bob::OnLateFrame() {
   phase_ = std::fmod(phase_ + Time().delta() / seconds_, 1.0f);
-  if (Time().ambient_step()) object().position.y = rest_ + height_ * Wave(phase_);
+  const bool step = slow_ ? Time().slow_ambient_step() : Time().ambient_step();
+  if (step) object().position.y = rest_ + height_ * Wave(phase_);
 }
 
 float Wave(float progress) {

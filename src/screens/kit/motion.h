@@ -19,12 +19,11 @@ class SpringUp final : public Component {
 };
 
 // Floats its object up and down around the place where it was built, in the steps of ambient
-// motion.
+// motion: the slowest steps, unless they would move it too far at a time.
 class Bob final : public Component {
  public:
   // `phase`, from 0 to 1, keeps neighbours out of step.
-  Bob(float height, float seconds, float phase = 0)
-      : height_(height), seconds_(seconds), phase_(phase) {}
+  Bob(float height, float seconds, float phase = 0);
 
  private:
   void OnCreate() override { rest_ = object().position.y; }
@@ -33,6 +32,7 @@ class Bob final : public Component {
   float height_;
   float seconds_;
   float phase_;
+  bool slow_;
   float rest_ = 0;
 };
 

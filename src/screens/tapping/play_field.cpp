@@ -1,6 +1,8 @@
 #include "screens/tapping/play_field.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "core/game_manager.h"
 #include "core/sound_manager.h"
@@ -24,6 +26,11 @@ using namespace kit;
 
 constexpr Rect kScore{0, 112, 460, 64};
 constexpr int kSparks = 8;
+// Nine of the slowest ambient steps, so that each poke is posed at the same points.
+constexpr float kPokeSeconds = 1.2f;
+constexpr float kPokeShare = 0.4f;
+constexpr float kPokeReach = 10;
+constexpr float kPokeSquash = 0.06f;
 
 // Plays `pose` each time the object is shown, and then hides it.
 void PlayOnce(Object& object, float seconds, std::function<void(float)> pose) {
@@ -102,6 +109,20 @@ void AddFeverFanfare(Stage& stage, Click& click) {
   });
 }
 
+// Pokes the way the hand points, and rests between pokes. A poke is quick even in the slowest
+// steps of ambient motion, so the hand moves in the same frames as the breathing figure.
+void AddPoke(Object& hand) {
+  const float turn = hand.rotation * std::numbers::pi_v<float> / 180;
+  const Vec2 rest = hand.position;
+  const Vec2 reach = Vec2{-std::sin(turn), std::cos(turn)} * kPokeReach;
+  const auto poke = [&hand, rest, reach](float t) {
+    const float pressed = t < kPokeShare ? Wave(t / kPokeShare / 2) : 0;
+    hand.position = rest + reach * pressed;
+    hand.scale = Vec2{1, 1} * (1 - kPokeSquash * pressed);
+  };
+  AddLoop(hand, kPokeSeconds, poke, Animator::Pace::SlowAmbient);
+}
+
 // A speech bubble with a pointing hand.
 Object& AddHint(Object& parent, std::string name, Vec2 at, const char* term, Vec2 hand_at,
                 float hand_turn) {
@@ -111,7 +132,7 @@ Object& AddHint(Object& parent, std::string name, Vec2 at, const char* term, Vec
   AddText(bubble, "Words", {0, 0, 312, 44}, Dark(26), Tr(term));
   Object& hand = AddSprite(hint, "Hand", {hand_at.x, hand_at.y, 84, 84}, "icons/tap").object();
   hand.rotation = hand_turn;
-  hand.Add<Bob>(9.0f, 0.6f);
+  AddPoke(hand);
   return hint;
 }
 
