@@ -38,14 +38,16 @@ void GoldenGoose::OnStart() {
 Routine GoldenGoose::Cor_Timer(float timer) {
   timerTxt->Show();
   time = timer;
-  for (;;) {
+  for (bool first = true;; first = false) {
     time -= Time().delta();
     if (Game().MaySave()) {
       PlainStore().SetFloat(kTimerKey, time);
       PlainStore().Flush();
     }
     if (time <= 0) break;
-    timerTxt->SetText(MinutesAndSeconds(Truncate(time)));
+    // The figures turn over in the slowest steps of ambient motion, so that on a street where
+    // nothing else moves they cost no frame of their own.
+    if (first || Time().slow_ambient_step()) timerTxt->SetText(MinutesAndSeconds(Truncate(time)));
     co_await NextFrame();
   }
   timerTxt->Hide();
