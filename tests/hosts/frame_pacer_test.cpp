@@ -11,6 +11,7 @@ namespace {
 using Picture = std::function<bool(const GameTime&)>;
 
 const Picture kAmbientOnly = [](const GameTime& time) { return time.ambient_step(); };
+const Picture kSlowAmbientOnly = [](const GameTime& time) { return time.slow_ambient_step(); };
 const Picture kMoving = [](const GameTime&) { return true; };
 // A figure that turns over once a second, at the half, besides ambient motion.
 const Picture kClock = [](const GameTime& time) {
@@ -44,10 +45,12 @@ TEST(FramePacer, SlowsWhileOnlyAmbientMotionOrALoneChangeShows) {
     int rate;
   } cases[] = {
       {"ambient motion", kAmbientOnly, 5, 60, FramePacer::kCalmRate},
+      {"the slowest ambient motion", kSlowAmbientOnly, 5, 60, FramePacer::kSlowCalmRate},
       {"a clock", kClock, 5, 60, FramePacer::kCalmRate},
       {"a clock, a tenth of a second after it turns over", kClock, 4.6, 60, FramePacer::kCalmRate},
       {"motion", kMoving, 5, 60, 60},
       {"ambient motion in a slow game", kAmbientOnly, 5, 20, 20},
+      {"the slowest in a slow game", kSlowAmbientOnly, 5, 20, FramePacer::kSlowCalmRate},
   };
   for (const auto& [what, picture, seconds, asked, rate] : cases) {
     EXPECT_EQ(Loop{}.Play(seconds, picture, asked), rate) << what;
@@ -66,6 +69,16 @@ TEST(FramePacer, MotionOrATouchBringsTheFullRateBackAtOnce) {
   loop.time.Advance(1.0 / FramePacer::kCalmRate);
   EXPECT_EQ(loop.pacer.Rate(loop.time, false, 60), 60);
   EXPECT_EQ(loop.Play(1, kAmbientOnly), FramePacer::kCalmRate);
+}
+
+// Quicker ambient motion is told from motion, and motion from either, however slow the frames.
+TEST(FramePacer, FollowsTheQuickestAmbientMotionThatShows) {
+  Loop loop;
+  ASSERT_EQ(loop.Play(2, kSlowAmbientOnly), FramePacer::kSlowCalmRate);
+  EXPECT_EQ(loop.Play(1, kAmbientOnly), FramePacer::kCalmRate);
+  EXPECT_EQ(loop.Play(1, kSlowAmbientOnly), FramePacer::kSlowCalmRate);
+  EXPECT_EQ(loop.Play(2.0 / FramePacer::kSlowCalmRate, kMoving), 60);
+  EXPECT_EQ(loop.Play(1, kSlowAmbientOnly), FramePacer::kSlowCalmRate);
 }
 
 }  // namespace
