@@ -148,7 +148,7 @@ await play(browser, [], async (tab, desktop) => {
   await desktop.waitFor(tab, NOTICE);
   reportBusy('the start notice open', await measureBusy(tab), 8);
   await desktop.tapWith(tab, NOTICE);
-  reportBusy('idle in a new game', await measureBusy(tab), 8, 10);
+  reportBusy('idle in a new game', await measureBusy(tab), 8, 8);
   await desktop.tapWith(tab, 'OnClickMainMenuBtn:b_BatterySaveMode');
   reportBusy('in the battery saver', await measureBusy(tab), 8 / 3);
 });
