@@ -5,15 +5,21 @@
 namespace drovik {
 namespace {
 
-// Appends what stands between the line's first and last quotation marks.
+// Appends what stands between the line's first and last quotation marks. It goes a run at a time
+// between escapes rather than a character at a time, which the browser's first compilation of the
+// program makes slow.
 void AppendQuoted(std::string_view line, std::string& text) {
+  const std::size_t first = line.find('"');
   const std::size_t last = line.rfind('"');
-  if (last == line.npos) return;
-  for (std::size_t i = line.find('"') + 1; i < last; ++i) {
-    const bool escaped = line[i] == '\\' && i + 1 < last;
-    if (escaped) ++i;
-    text += escaped && line[i] == 'n' ? '\n' : line[i];
+  if (first == last) return;
+  std::string_view quoted = line.substr(first + 1, last - first - 1);
+  // A backslash that ends the text escapes nothing.
+  for (auto at = quoted.find('\\'); at != quoted.npos && at + 1 < quoted.size();
+       at = quoted.find('\\')) {
+    text.append(quoted.substr(0, at)) += quoted[at + 1] == 'n' ? '\n' : quoted[at + 1];
+    quoted.remove_prefix(at + 2);
   }
+  text.append(quoted);
 }
 
 }  // namespace

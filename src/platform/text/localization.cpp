@@ -47,11 +47,14 @@ bool Localization::SetLanguage(std::string_view name) {
   return true;
 }
 
+void Localization::ReadTexts() {
+  if (std::exchange(loaded_, current_) == current_) return;
+  const std::string path = "text/" + std::string(current_->code) + ".po";
+  catalogue_ = ParseCatalogue(assets_.ReadText(path).value_or(""));
+}
+
 const std::string* Localization::Find(std::string_view term) {
-  if (std::exchange(loaded_, current_) != current_) {
-    const std::string path = "text/" + std::string(current_->code) + ".po";
-    catalogue_ = ParseCatalogue(assets_.ReadText(path).value_or(""));
-  }
+  ReadTexts();
   const auto found = catalogue_.find(term);
   return found == catalogue_.end() ? nullptr : &found->second;
 }

@@ -44,6 +44,9 @@ class Localization final {
   // False, changing nothing, for an unknown name.
   bool SetLanguage(std::string_view name);
 
+  // Reads the current language's texts, unless they are read already. Find does it when first
+  // needed; a host that spreads the start can have it done at a time of its choosing.
+  void ReadTexts();
   const std::string* Find(std::string_view term);
 
  private:

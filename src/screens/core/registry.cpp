@@ -3,6 +3,7 @@
 #include "core/time/cool_time_mgr.h"
 #include "core/time/timer_manager.h"
 #include "platform/engine/services.h"
+#include "platform/text/localization.h"
 #include "screens/core/state_screens.h"
 #include "screens/kit/basics.h"
 #include "screens/kit/motion.h"
@@ -20,12 +21,8 @@ Object& AddSaveNote(Object& parent) {
   return note;
 }
 
-}  // namespace
-
-void BuildRegistry(Stage& stage) {
-  auto& game = stage.managers.AddChild("GameManager").Add<GameManager>();
-  game.SetCreationOrder(kRegistryOrder);
-
+void AddManagers(Stage& stage) {
+  GameManager& game = Game();
   stage.managers.AddChild("TimerManager").Add<TimerManager>().SetCreationOrder(kManagersOrder);
   game.cooltimeMgr = stage.managers.AddChild("CoolTimeMgr").Add<CoolTimeMgr>();
 
@@ -33,6 +30,16 @@ void BuildRegistry(Stage& stage) {
   save.SetCreationOrder(kSaveOrder);
   save.saveMsg = AddSaveNote(stage.effects);
   game.save = save;
+}
+
+}  // namespace
+
+void BuildRegistry(Stage& stage) {
+  // The registry chooses the language. Reading its texts takes longer than most builders, so it is
+  // a step of its own, before the first text is asked for.
+  stage.managers.AddChild("GameManager").Add<GameManager>().SetCreationOrder(kRegistryOrder);
+  stage.Then([](Stage&) { Languages().ReadTexts(); });
+  stage.Then(AddManagers);
 }
 
 }  // namespace drovik
