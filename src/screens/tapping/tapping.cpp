@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 #include "core/game_manager.h"
 #include "core/ui/main_menu.h"
@@ -45,33 +46,52 @@ Click& AddWallet(Stage& stage) {
   return click;
 }
 
+// What the later steps of the build take from the earlier ones.
+struct TappingParts {
+  FavoriteMenu* skill_bar = nullptr;
+  const DosaController* proxy = nullptr;
+  NaviButtons* buff_tabs = nullptr;
+};
+
+void WireToMenus(Stage& stage, Items& items, const TappingParts& parts) {
+  MainMenu& menu = *Game().mainMenu;
+  menu.favoriteMenu = parts.skill_bar->object();
+  menu.GPCImage = *items.iconGpc;
+  menu.GPSImage = *items.iconGps;
+  menu.DosaSprite = parts.proxy->dosaSprite->object();
+  auto& plain_popups = stage.managers.Get<MenuController>()->plainPopups;
+  plain_popups.emplace_back(*parts.skill_bar->explanPlanPopup);
+  plain_popups.emplace_back(parts.buff_tabs->object());
+}
+
 }  // namespace
 
 void BuildTapping(Stage& stage) {
   Click& click = AddWallet(stage);
   Items& items = *click.items;
-  BuildHeader(stage, click);
-  BuildPlayField(stage, click);
-
-  FavoriteMenu& skill_bar = BuildSkillBar(stage, items);
-  BuildAutoTapSwitch(stage);
-  const DosaController& proxy = BuildProxyEarner(stage);
-  NaviButtons& buff_tabs = BuildBuffBoard(stage);
-  Object& buff_board = buff_tabs.object();
-  Game().alba20Msg = BuildAwakeningPopup(stage, buff_tabs);
-  Game().upgradManager = BuildDrovikPanel(PanelOf(stage, eMainMenu::m_Drovik),
-                                          BuildSkillPopup(stage), skill_bar, buff_board);
-  AddLinkRewards(LinkRewardShelf(stage), items);
-  SceneResources().Register(PrefebList::Path(PrefebList::Revival), BuildRevivalScreen);
-
-  MainMenu& menu = *Game().mainMenu;
-  menu.favoriteMenu = skill_bar.object();
-  menu.GPCImage = *items.iconGpc;
-  menu.GPSImage = *items.iconGps;
-  menu.DosaSprite = proxy.dosaSprite->object();
-  auto& plain_popups = stage.managers.Get<MenuController>()->plainPopups;
-  plain_popups.emplace_back(*skill_bar.explanPlanPopup);
-  plain_popups.emplace_back(buff_board);
+  // Each part is a step of its own, for the host to spread. Later parts are wired to earlier ones.
+  const auto parts = std::make_shared<TappingParts>();
+  stage.Then([&click](Stage& later) { BuildHeader(later, click); });
+  stage.Then([&click](Stage& later) { BuildPlayField(later, click); });
+  stage.Then([&items, parts](Stage& later) {
+    parts->skill_bar = &BuildSkillBar(later, items);
+    BuildAutoTapSwitch(later);
+    parts->proxy = &BuildProxyEarner(later);
+  });
+  stage.Then([parts](Stage& later) {
+    parts->buff_tabs = &BuildBuffBoard(later);
+    Game().alba20Msg = BuildAwakeningPopup(later, *parts->buff_tabs);
+  });
+  stage.Then([parts](Stage& later) {
+    Game().upgradManager =
+        BuildDrovikPanel(PanelOf(later, eMainMenu::m_Drovik), BuildSkillPopup(later),
+                         *parts->skill_bar, parts->buff_tabs->object());
+  });
+  stage.Then([&items, parts](Stage& later) {
+    AddLinkRewards(LinkRewardShelf(later), items);
+    SceneResources().Register(PrefebList::Path(PrefebList::Revival), BuildRevivalScreen);
+    WireToMenus(later, items, *parts);
+  });
 }
 
 void GatherFeverFigures(Stage& stage) {
