@@ -1,6 +1,7 @@
 #include "platform/engine/engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ports/device.h"
 #include "platform/ports/games_service.h"
@@ -30,6 +31,17 @@ Engine::Engine(const Ports& ports, Template build_scene, Loading loading)
   } else {
     scene_.BeginLoad(build_scene_);
   }
+}
+
+bool Engine::ContinueLoad() {
+  if (!scene_.ContinueLoad()) return false;
+  // What the first frame would otherwise do at once comes in pieces of its own: committing what the
+  // load stored, and laying out what the first picture shows, a layer at a time.
+  if (!std::exchange(load_committed_, true)) {
+    preferences_.CommitIfDue(time_.real_now());
+    return false;
+  }
+  return scene_.DrawNextLayerAhead();
 }
 
 Engine::~Engine() {

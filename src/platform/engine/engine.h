@@ -38,7 +38,7 @@ class Engine final {
   static Engine& Current();
 
   // Runs one piece of a load in pieces; true once the scene is whole and started.
-  bool ContinueLoad() { return scene_.ContinueLoad(); }
+  bool ContinueLoad();
   // `elapsed` is the real time since the last frame, in seconds.
   void Frame(double elapsed);
   // Replaces the contents of `list` with the picture of the last frame.
@@ -93,6 +93,7 @@ class Engine final {
   int target_frame_rate_ = 60;
   bool reload_requested_ = false;
   bool quit_requested_ = false;
+  bool load_committed_ = false;
 };
 
 }  // namespace drovik

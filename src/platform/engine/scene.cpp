@@ -79,6 +79,17 @@ bool Scene::ContinueLoad() {
   return false;
 }
 
+bool Scene::DrawNextLayerAhead() {
+  const auto layers = root_->children();
+  if (next_layer_ == layers.size()) return true;
+  const Object& layer = *layers[next_layer_++];
+  if (layer.IsShown()) {
+    DrawList picture;
+    DrawTree(layer, {.transform = root_->LocalTransform(), .alpha = root_->alpha}, picture);
+  }
+  return false;
+}
+
 void Scene::Unload() {
   if (!root_) return;
   root_->Hide();
@@ -94,6 +105,7 @@ void Scene::Unload() {
   next_creation_ = 0;
   starting_.clear();
   next_start_ = 0;
+  next_layer_ = 0;
 }
 
 void Scene::Build(Object& object, const Template& build) {

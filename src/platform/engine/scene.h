@@ -26,6 +26,10 @@ class Scene final {
   // No frame may run before that.
   void BeginLoad(const Template& build);
   bool ContinueLoad();
+  // For a load in pieces, once the scene is whole: draws the next of the root's layers and throws
+  // the picture away, so that what the first picture shows is laid out before the first frame,
+  // which then has less to do. Gives true, drawing nothing, once every layer has been drawn.
+  bool DrawNextLayerAhead();
   // For a scene's build: `step` runs after the build, or after the step that queues it, and before
   // anything in the scene comes to life.
   void AddBuildStep(std::function<void()> step) { build_steps_.push_back(std::move(step)); }
@@ -77,6 +81,7 @@ class Scene final {
   std::size_t next_creation_ = 0;
   std::vector<Ref<Component>> starting_;
   std::size_t next_start_ = 0;
+  std::size_t next_layer_ = 0;
 };
 
 }  // namespace drovik

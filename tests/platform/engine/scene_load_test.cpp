@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "hosts/desktop/desktop_display.h"
+#include "hosts/desktop/file_assets.h"
 #include "platform/probe.h"
 
 namespace drovik {
@@ -55,6 +57,31 @@ TEST_F(SceneLoad, InPiecesEachCallRunsOneStepInTheOrderOfALoadAtOnce) {
       "b.create b.enable |c.create c.enable |d.create d.enable |"
       "first.start |a.start |late.start |e.start |b.start |c.start |d.start |"
       "f.create f.enable |f.start ||");
+}
+
+// A host that spreads the load wants the first frame short: what the load stored is committed in a
+// piece of its own, and the first frame, within half a second of it, commits nothing more.
+TEST_F(SceneLoad, InPiecesWhatTheLoadStoredIsCommittedBeforeTheFirstFrame) {
+  FileAssets assets(FindAssetsFolder());
+  DeviceTimeWeb time_web(web, device);
+  const Ports ports{RealDisplay(), assets, audio,     storage, time_web,
+                    device,        games,  analytics, settings};
+  const Template build = [](Object&) {
+    AddBuildStep([] {
+      PlainStore().SetInt("built", 1);
+      PlainStore().Flush();
+    });
+  };
+  Engine engine(ports, build, Engine::Loading::kInPieces);
+  while (!engine.ContinueLoad()) {
+  }
+  EXPECT_EQ(storage.commits, 1);
+  EXPECT_EQ(storage.values.size(), 1U);
+
+  PlainStore().SetInt("built", 2);
+  PlainStore().Flush();
+  engine.Frame(1.0 / 60);
+  EXPECT_EQ(storage.commits, 1);
 }
 
 }  // namespace
