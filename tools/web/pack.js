@@ -43,12 +43,13 @@ function scriptOf(module, format = 'iife') {
 }
 
 // The modules become a script inside the page, since each request delays the start, and the
-// painter's script. Where the painter runs on the page, the page imports it as a module instead.
+// scripts of the compiler and the painter. Where the painter runs on the page, the page imports it as a module instead.
 function packPage(site) {
   for (const [name, bytes] of readFolder(PAGE)) {
     if (!name.endsWith('.js') || name === 'service_worker.js') site.set(name, bytes);
   }
   fillIn(site, 'index.html', '/* main.js */', scriptOf('main.js'));
+  site.set('compiler.js', scriptOf('compiler.js'));
   site.set('painter.js', scriptOf('painter/worker.js'));
   site.set('painter_module.js', scriptOf('painter/main.js', 'esm'));
 }

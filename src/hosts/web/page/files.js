@@ -6,6 +6,14 @@ export async function fetchFile(path) {
   return response;
 }
 
+export async function compileProgram(path) {
+  const response = await fetchFile(path);
+  // Compiling while it arrives needs a server that names the type.
+  return response.headers.get('Content-Type') === 'application/wasm'
+    ? WebAssembly.compileStreaming(response)
+    : WebAssembly.compile(await response.arrayBuffer());
+}
+
 export async function fetchJson(path) {
   return (await fetchFile(path)).json();
 }

@@ -1,6 +1,6 @@
 // Starts the game: fetches what it needs, lends it the ports and runs it while the page is seen.
 
-import { fetchBundle, fetchFile, fetchJson } from './files.js';
+import { compileProgram, fetchBundle, fetchJson } from './files.js';
 import { loadTypeface } from './fonts.js';
 import { FrameLoop } from './frame_loop.js';
 import { forwardBackGesture, forwardInput } from './input.js';
@@ -40,12 +40,30 @@ function fail(error) {
   offerRestart(TROUBLE);
 }
 
-async function compile(path) {
-  const response = await fetchFile(path);
-  // Compiling while it arrives needs a server that names the type.
-  return response.headers.get('Content-Type') === 'application/wasm'
-    ? WebAssembly.compileStreaming(response)
-    : WebAssembly.compile(await response.arrayBuffer());
+// Compiling the program as it arrives keeps a thread busy for tens of milliseconds at a time, so a
+// worker of its own does it, and hands the page the module. Without one, the page does it itself.
+function compile(path) {
+  return new Promise((compiled, failed) => {
+    const compiler = new Worker('compiler.js', { name: path });
+    compiler.onmessage = ({ data }) => {
+      compiler.terminate();
+      if (data instanceof WebAssembly.Module) compiled(data);
+      else failed(new Error(data));
+    };
+    compiler.onerror = (event) => {
+      event.preventDefault();
+      compiler.terminate();
+      failed(new Error(event.message));
+    };
+    // A browser may be unable to hand a module from one thread to another.
+    compiler.onmessageerror = () => {
+      compiler.terminate();
+      failed(new Error('the compiled program could not be handed over'));
+    };
+  }).catch((error) => {
+    console.warn(error);
+    return compileProgram(path);
+  });
 }
 
 // Gives the loop that runs the frames.
@@ -85,7 +103,7 @@ function run(game, screen, speaker) {
 }
 
 // A task longer than this keeps the page from answering a touch in time.
-const SLICE_MS = 8;
+const SLICE_MS = 4;
 
 // Gives the page a turn: to draw, and to answer what a player does.
 function yieldToPage() {
@@ -98,15 +116,17 @@ function yieldToPage() {
   });
 }
 
-// Loading the scene is the most work of the start, so it goes in slices of small pieces, and the
-// first frame waits for a task of its own.
+// Loading the scene is the most work of the start, so it goes in slices of small pieces, each a
+// task of its own, apart from the game's start before them and from the first frame after them.
 async function buildScene(game) {
-  for (let whole = false; !whole; await yieldToPage()) {
+  for (let whole = false; !whole; ) {
+    await yieldToPage();
     const end = performance.now() + SLICE_MS;
     do {
       whole = game.continueStart();
     } while (!whole && performance.now() < end);
   }
+  await yieldToPage();
 }
 
 // Receiving the downloads keeps the main thread busy, so the cover is painted before they start.
@@ -118,15 +138,19 @@ function coverPainted() {
 }
 
 async function start() {
+  // The compiler's worker receives the program itself, so it need not wait for the cover.
+  const program = compile('drovik.wasm');
   await coverPainted();
   const arrivals = Promise.all([
-    compile('drovik.wasm'),
+    program,
     fetchJson('contents.json'),
     fetchBundle('texts'),
     fetchJson('settings.json'),
     claimSave(),
     loadTypeface(document.fonts),
   ]);
+  // Each of the steps that follow is a task's worth of work, so the page answers between them.
+  await yieldToPage();
   const screen = new Screen(document.querySelector('canvas'), fail);
   const [module, contents, texts, settings, ownsSave] = await arrivals;
   screen.setArt(contents.art);
@@ -134,6 +158,9 @@ async function start() {
   const memory = new Memory();
   const shelf = new Shelf();
   const speaker = new Speaker(contents.clips);
+  // The first use of the browser's storage waits for it to be opened.
+  const save = new Save(shelf, ownsSave);
+  await yieldToPage();
   const { exports: game } = await WebAssembly.instantiate(module, {
     analytics: analyticsPort(memory, shelf),
     assets: assetsPort(memory, texts),
@@ -142,12 +169,14 @@ async function start() {
     display: displayPort(memory, screen, contents.art),
     records: recordsPort(memory, shelf, ownsSave),
     settings: settingsPort(memory, settings),
-    storage: storagePort(memory, new Save(shelf, ownsSave)),
+    storage: storagePort(memory, save),
     web: webPort(memory),
     wasi_snapshot_preview1: systemPort(memory),
   });
   memory.attach(game);
+  await yieldToPage();
   game._initialize();
+  await yieldToPage();
   game.start();
   await buildScene(game);
 
