@@ -1,7 +1,8 @@
 // Reads and paints the part of SVG that docs/art.md allows. A worker has no reader of its own.
 
 import { box, heightOf, widthOf } from './boxes.js';
-import { styleOf } from './colors.js';
+import { addStops, styleOf } from './colors.js';
+import { fillFromDisc } from './discs.js';
 import { numbersIn, outlineOf, pathBounds } from './svg_paths.js';
 
 const TAG = /<!--.*?-->|<(\/?)(\w+)([^>]*?)(\/?)>/gs;
@@ -78,18 +79,24 @@ export function readSvg(source) {
 // A gradient's coordinates are shares of the shape's bounds, so it is painted in those.
 function fillWithGradient(context, shape, gradient, tint) {
   const { x1 = '0', y1 = '0', x2 = '1', y2 = '0', cx = '.5', cy = '.5', r = '.5' } = gradient;
-  const paint =
-    gradient.name === 'linearGradient'
-      ? context.createLinearGradient(...[x1, y1, x2, y2].map(shareOf))
-      : context.createRadialGradient(...[cx, cy, '0', cx, cy, r].map(shareOf));
-  for (const stop of gradient.stops) {
-    paint.addColorStop(
-      shareOf(stop.offset),
-      styleOf(rgbOf(stop['stop-color']), stop['stop-opacity'], tint),
-    );
-  }
+  const stops = gradient.stops.map((stop) => [
+    shareOf(stop.offset),
+    rgbOf(stop['stop-color']),
+    Number(stop['stop-opacity'] ?? 1),
+  ]);
   const bounds = pathBounds(shape.outline);
   const shares = new DOMMatrix([widthOf(bounds), 0, 0, heightOf(bounds), bounds.left, bounds.top]);
+  const radial = gradient.name === 'radialGradient';
+  if (radial) {
+    const toCanvas = context.getTransform().multiply(shares);
+    const circle = { center: [cx, cy].map(shareOf), radius: shareOf(r) };
+    const shading = { gradient, stops, tint, toCanvas, ...circle };
+    if (fillFromDisc(context, shape.path, shape.style['fill-rule'], shading)) return;
+  }
+  const paint = radial
+    ? context.createRadialGradient(...[cx, cy, '0', cx, cy, r].map(shareOf))
+    : context.createLinearGradient(...[x1, y1, x2, y2].map(shareOf));
+  addStops(paint, stops, tint);
   const path = new Path2D();
   path.addPath(shape.path, shares.inverse());
   context.save();
