@@ -154,6 +154,7 @@ export class Painter {
     this.#damaged = [];
     this.#rasters.trim(areaOf(whole), this.#items);
     this.#rasters.lendNearest(false);
+    this.#rasters.nextFrame();
   }
 
   #paintRegion(region) {

@@ -16,6 +16,9 @@ export class Stamp extends Item {
   // The size in pixels of the whole picture, drawn like this.
   #width;
   #height;
+  // How it is turned, as its map's columns of unit length, or null when it is upright or shows a
+  // part of its picture.
+  #turn = null;
   #resting = false;
 
   constructor(command, picture, rasters) {
@@ -26,14 +29,18 @@ export class Stamp extends Item {
     this.#rect = rect;
     this.#source = command.source ?? WHOLE;
     const [a, b, c, d] = this.map;
-    this.#width = (Math.hypot(a, b) * widthOf(rect)) / widthOf(this.#source);
-    this.#height = (Math.hypot(c, d) * heightOf(rect)) / heightOf(this.#source);
+    const [across, down] = [Math.hypot(a, b), Math.hypot(c, d)];
+    this.#width = (across * widthOf(rect)) / widthOf(this.#source);
+    this.#height = (down * heightOf(rect)) / heightOf(this.#source);
+    if (!isUpright(this.map) && this.#wholePicture()) {
+      this.#turn = [a / across, b / across, c / down, d / down];
+    }
   }
 
   rest() {
     if (this.#resting) return false;
     this.#resting = true;
-    if (!this.raster || this.raster.fits(this.#width, this.#height)) return false;
+    if (!this.raster || this.raster.fits(this.#width, this.#height, this.#turn)) return false;
     this.raster = null;
     return true;
   }
@@ -44,30 +51,57 @@ export class Stamp extends Item {
     else this.#paintRaster(context);
   }
 
+  #wholePicture() {
+    return widthOf(this.#source) * heightOf(this.#source) === 1;
+  }
+
   #paintsShapes() {
     const plain = this.#width * this.#height > this.#picture.shapeCount * PIXELS_PER_SHAPE;
-    const whole = widthOf(this.#source) * heightOf(this.#source) === 1;
-    return plain && whole && !isUpright(this.map);
+    return plain && this.#turn !== null;
   }
 
   #findRaster() {
-    this.raster ??= this.#rasters.find(this.#picture, this.#width, this.#height, this.#resting);
+    const [picture, width, height] = [this.#picture, this.#width, this.#height];
+    this.raster ??= this.#rasters.find(picture, width, height, this.#resting, this.#turn);
   }
 
   #paintShapes(context) {
-    const rect = this.#rect;
-    const own = this.#picture.box;
     clipTo(context, this.bounds);
-    context.setTransform(...this.map);
-    context.translate(rect.left, rect.top);
-    context.scale(widthOf(rect) / widthOf(own), heightOf(rect) / heightOf(own));
-    context.translate(-own.left, -own.top);
+    context.setTransform(this.#toCanvas());
     this.#picture.paint(context);
     context.restore();
   }
 
+  // From the picture's own units to the canvas's pixels.
+  #toCanvas() {
+    const rect = this.#rect;
+    const own = this.#picture.box;
+    return new DOMMatrix(this.map)
+      .translate(rect.left, rect.top)
+      .scale(widthOf(rect) / widthOf(own), heightOf(rect) / heightOf(own))
+      .translate(-own.left, -own.top);
+  }
+
   #paintRaster(context) {
     this.#findRaster();
+    if (this.raster.turn) this.#paintTurnedRaster(context);
+    else this.#paintUprightRaster(context);
+  }
+
+  // The raster is drawn with what is left of the map once its own turn is taken out: nothing but a
+  // move when it fits, which is a copy.
+  #paintTurnedRaster(context) {
+    const { bitmap, fromPicture } = this.raster;
+    const left = this.#toCanvas().multiply(fromPicture.inverse());
+    if (isUpright([left.a, left.b, left.c, left.d])) [left.b, left.c] = [0, 0];
+    if (this.raster.fits(this.#width, this.#height, this.#turn)) {
+      [left.a, left.d, left.e, left.f] = [1, 1, Math.round(left.e), Math.round(left.f)];
+    }
+    context.setTransform(left);
+    context.drawImage(bitmap, 0, 0);
+  }
+
+  #paintUprightRaster(context) {
     const { bitmap } = this.raster;
     const source = this.#source;
     const width = widthOf(source) * bitmap.width;
