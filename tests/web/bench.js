@@ -155,15 +155,15 @@ await play(browser, [], async (tab, desktop) => {
 await play(browser, LATE_GAME, async (tab, desktop) => {
   await desktop.waitFor(tab, NOTICE);
   await desktop.tapWith(tab, NOTICE);
-  // One painter paints each whole frame, which in software takes longer than a sixtieth of a
-  // second: this is what it reaches.
+  // One painter paints each whole frame, which in software takes some 19 ms: this is what it
+  // reaches on a machine with half its cores busy.
   const { rate, parts } = await measureFrameRate(browser, tab);
   report(
     'frames shown in a late game, in fever',
     rate.toFixed(1),
     'a sec',
-    'at least 44',
-    Math.round(rate) >= 44,
+    'at least 45',
+    Math.round(rate) >= 45,
   );
   for (const [what, milliseconds] of parts)
     report(`  of a frame painted, ${what}`, milliseconds.toFixed(1), 'ms');
