@@ -43,6 +43,8 @@ void FrameLoop::Handle(const SDL_Event& event) {
   } else if (event.type == kKeepAwakeEvent) {
     SDL_DisableScreenSaver();
   } else if (event.type == SDL_WINDOWEVENT) {
+    // A new size is painted whole, at once, and a hand dragging the corner sends many.
+    pacer_.Touched();
     canvas_.Notice(event);
     const auto change = event.window.event;
     if (change == SDL_WINDOWEVENT_MINIMIZED) SetInBackground(true);
@@ -53,7 +55,10 @@ void FrameLoop::Handle(const SDL_Event& event) {
   } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
     canvas_.Notice(event);
   } else if (!in_background_) {
-    if (IsPlayerInput(event.type)) canvas_.Touched();
+    if (IsPlayerInput(event.type)) {
+      canvas_.Touched();
+      pacer_.Touched();
+    }
     ForwardInput(event, window_, engine_.input());
   }
 }
@@ -76,6 +81,7 @@ void FrameLoop::RunFrame() {
   SDL_RenderFlush(window_.renderer());
   const Clock::time_point drawn = Clock::now();
   if (changed) window_.Present();
+  rate_ = pacer_.Rate(engine_.time(), changed, engine_.target_frame_rate());
 
   if (timing_.frames++ == 0) {
     timing_.first_shown = Clock::now();
@@ -89,11 +95,21 @@ void FrameLoop::RunFrame() {
 }
 
 void FrameLoop::SleepUntilNextFrame() {
-  const int asked = engine_.target_frame_rate();
   const Clock::duration period =
-      Clock::duration(std::chrono::seconds(1)) / (asked > 0 ? asked : kUsualFrameRate);
+      Clock::duration(std::chrono::seconds(1)) / (rate_ > 0 ? rate_ : kUsualFrameRate);
   // A late frame is not made up for with a burst of quick ones.
   next_frame_ = std::max(next_frame_ + period, Clock::now());
+  // Frames are slow while only ambient motion moves, but a touch or a new size does not wait.
+  const bool slowed = rate_ < engine_.target_frame_rate();
+  for (SDL_Event event; slowed;) {
+    const auto left = std::chrono::floor<std::chrono::milliseconds>(next_frame_ - Clock::now());
+    if (left.count() <= 0 || !SDL_WaitEventTimeout(&event, static_cast<int>(left.count()))) break;
+    Handle(event);
+    if (IsPlayerInput(event.type) || event.type == SDL_WINDOWEVENT) {
+      next_frame_ = Clock::now();
+      return;
+    }
+  }
   std::this_thread::sleep_until(next_frame_);
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "hosts/common/frame_pacer.h"
 #include "hosts/desktop/audio/mixer_audio.h"
 #include "hosts/desktop/graphics/window_canvas.h"
 #include "hosts/desktop/window.h"
@@ -10,7 +11,8 @@
 
 namespace drovik {
 
-// Runs the engine in a window at the rate it asks for, and sleeps in between. A frame that changes
+// Runs the engine in a window at the rate it asks for, or the pacer's slower one while only
+// ambient motion moves, and sleeps in between. A frame that changes
 // nothing on the screen shows nothing. While the window is minimised the game is in the
 // background, and no frames run.
 class FrameLoop final {
@@ -46,6 +48,8 @@ class FrameLoop final {
   MixerAudio& audio_;
   WindowCanvas canvas_;
   DrawList list_;
+  FramePacer pacer_;
+  int rate_ = 0;
   Timing timing_;
   Clock::time_point last_frame_ = Clock::now();
   Clock::time_point next_frame_ = last_frame_;
