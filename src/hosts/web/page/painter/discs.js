@@ -1,5 +1,5 @@
 // A radial gradient about one point looks the same however it is turned. Painted once into a
-// raster at the size it is shown, it is copied through its shape as through a stencil, which
+// raster for the size it is shown at, it is drawn through its shape as through a stencil, which
 // without a graphics processor costs a fraction of shading each pixel of it again.
 
 import { addStops } from './colors.js';
@@ -12,22 +12,29 @@ const DISCS_KEPT = 2;
 const TOLERANCE = 0.5;
 // Radii closer than this, in pixels, are one size, however the sum that gives them is worked out.
 const SAME_SIZE = 0.05;
+// A disc is kept at this share of the size it is shown at: a gradient is smooth, so filtering
+// hides it. Kept whole, a disc takes megabytes, and once the pictures that a frame draws take
+// that many, the canvas makes its pixels in the middle of the frame, at several times the cost.
+const RESOLUTION = 1 / 2;
 
-// From the least recently shown to the most; each { gradient, tint, radius, bitmap }.
+// From the least recently shown to the most; each { gradient, tint, radius, side, bitmap }, with
+// the side, in pixels, of the square that it covers when shown.
 const discs = [];
 // The radius that each gradient was last asked for at, so that only a size that holds is kept.
 const lastRadius = new WeakMap();
 
 function makeDisc(gradient, stops, tint, radius) {
   const side = Math.ceil(2 * radius) + 2;
-  const canvas = new OffscreenCanvas(side, side);
+  const kept = Math.ceil(side * RESOLUTION);
+  const canvas = new OffscreenCanvas(kept, kept);
   const context = canvas.getContext('2d');
+  context.scale(kept / side, kept / side);
   const middle = side / 2;
   const paint = context.createRadialGradient(middle, middle, 0, middle, middle, radius);
   addStops(paint, stops, tint);
   context.fillStyle = paint;
   context.fillRect(0, 0, side, side);
-  return { gradient, tint, radius, bitmap: canvas.transferToImageBitmap() };
+  return { gradient, tint, radius, side, bitmap: canvas.transferToImageBitmap() };
 }
 
 function discOf(gradient, stops, tint, radius) {
@@ -58,13 +65,13 @@ export function fillFromDisc(context, path, fillRule, shading) {
   const held = Math.abs(lastRadius.get(gradient) - shown) < SAME_SIZE;
   lastRadius.set(gradient, shown);
   if (!held) return false;
-  const { bitmap } = discOf(gradient, stops, tint, shown);
-  const x = e + a * center[0] + c * center[1] - bitmap.width / 2;
-  const y = f + b * center[0] + d * center[1] - bitmap.height / 2;
+  const { bitmap, side } = discOf(gradient, stops, tint, shown);
+  const x = e + a * center[0] + c * center[1] - side / 2;
+  const y = f + b * center[0] + d * center[1] - side / 2;
   context.save();
   context.clip(path, fillRule);
   context.resetTransform();
-  context.drawImage(bitmap, Math.round(x), Math.round(y));
+  context.drawImage(bitmap, Math.round(x), Math.round(y), side, side);
   context.restore();
   return true;
 }
