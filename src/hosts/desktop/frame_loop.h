@@ -12,9 +12,8 @@
 namespace drovik {
 
 // Runs the engine in a window at the rate it asks for, or the pacer's slower one while only
-// ambient motion moves, and sleeps in between. A frame that changes
-// nothing on the screen shows nothing. While the window is minimised the game is in the
-// background, and no frames run.
+// ambient motion moves, and sleeps in between. A frame that changes nothing on the screen shows
+// nothing. While the window is minimised the game is in the background, and no frames run.
 class FrameLoop final {
  public:
   using Clock = std::chrono::steady_clock;
